@@ -1,30 +1,25 @@
-// Reading a workbook (.xlsx or .ods) through liborcus' import interfaces into a SheetWorkbook.
-// The reader is given what it dereferences without asking (styles, a reference resolver) and a
-// formula interface (formula cells would vanish without one; their cached results are taken).
-// liborcus unpacks each part whole, so the zip's directory is checked first; it also drops
-// inline-string cells, which several programs and libraries write, so those are read here from the
-// sheet parts themselves and put in place after liborcus has read the rest.
+// Reading a workbook (.xlsx or .ods) into a SheetWorkbook. The zip is read once, by the reader's
+// own walk of its directory, and only the parts that walk checked are read: an .ods file's content
+// by the reader itself, an .xlsx file's workbook, sheets and strings by liborcus from a package made
+// of those checked parts alone (see XlsxPackage). liborcus is given what it dereferences without
+// asking (styles, a reference resolver) and a formula interface (formula cells would vanish without
+// one; their cached results are taken); it drops inline-string cells, which are put in place from
+// the reader's own scan of the sheet parts.
+#include "platform/sheet/OdsContent.h"
 #include "platform/sheet/SheetError.h"
 #include "platform/sheet/Workbook.h"
+#include "platform/sheet/XlsxPackage.h"
+#include "platform/sheet/ZipPackage.h"
 
 #include <QFile>
 #include <QString>
-#include <QXmlStreamReader>
 
-#include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
 #include <orcus/spreadsheet/import_interface.hpp>
-#include <orcus/zip_archive.hpp>
-#include <orcus/zip_archive_stream.hpp>
 
-#include <zlib.h>
-
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
-#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -33,39 +28,10 @@
 
 namespace workbook_reader_cpp {
 
+using namespace workbook_read;
 namespace iface = orcus::spreadsheet::iface;
 using orcus::spreadsheet::col_t;
 using orcus::spreadsheet::row_t;
-
-// Limits far above any workbook this program writes or reads, far below what hurts the machine.
-constexpr qint64 kMaxFileBytes = 64LL << 20;
-constexpr std::uint64_t kMaxPartBytes = 128ULL << 20;
-constexpr std::uint64_t kMaxUnpackedBytes = 256ULL << 20;
-// What the cells read may cost, far more than any workbook of this program needs: a few bytes of
-// XML can ask for much more (repetitions, one long text in many cells) and would take gigabytes.
-constexpr long long kMaxCellBytes = 256LL << 20;
-// A cell as the sheet keeps it (value and map node), and the text beyond what fits in the value.
-constexpr long long kCellBytes = 96;
-// liborcus keeps the results of an array formula as a matrix of its whole range, 24 bytes a cell.
-constexpr long long kMaxArrayFormulaCells = 1LL << 20;
-// The most characters a spreadsheet cell holds; a longer text comes from no spreadsheet program.
-constexpr std::size_t kMaxCellCharacters = 32767;
-// The longest run of XML such a text can take (each character written as a character reference).
-constexpr std::size_t kMaxTextRunBytes = 10 * kMaxCellCharacters;
-// Parts up to this size are read whole to see that their XML is complete.
-constexpr std::size_t kReadWholeBytes = 1 << 20;
-// liborcus walks every cell of an .ods row, empty or not, one by one: the cells of the rows as
-// written (a repeated row once) may number this many, a second's walk.
-constexpr long long kMaxOdsCellSteps = 256LL << 20;
-
-enum class Refusal { NotWorkbook, TooLarge, Damaged };
-
-// The reader's own reasons to refuse, thrown while reading and turned into the user's message.
-struct Refused
-{
-    Refusal why;
-    std::string detail;
-};
 
 SheetError ReadFailure(const QString& path, Refusal why, const char* detail = "")
 {
@@ -104,108 +70,6 @@ SheetError PrepareRefusal(const QString& path) noexcept
     }
 }
 
-[[noreturn]] void Damage(std::string detail)
-{
-    throw Refused{Refusal::Damaged, std::move(detail)};
-}
-
-std::uint32_t Le(const char* p, int bytes)
-{
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(p[i]);
-    return v;
-}
-
-struct ZipEntry
-{
-    std::string name;
-    std::uint32_t crc;
-    std::uint64_t unpacked;
-};
-
-// The entries of the zip's central directory; false when the bytes are no zip this reader takes
-// (zip64 archives included: nothing here needs them). Throws Refused when an entry's data would
-// run past the directory: the unpacker would fill gigabytes from a lying size before it failed.
-bool ZipDirectory(const QByteArray& bytes, std::vector<ZipEntry>& entries)
-{
-    const qsizetype size = bytes.size();
-    if (size < 22)
-        return false;
-    const char* data = bytes.constData();
-    qsizetype eocd = -1;
-    for (qsizetype i = size - 22; i >= 0 && i >= size - 22 - 65535; --i) {
-        if (Le(data + i, 4) == 0x06054b50) {
-            eocd = i;
-            break;
-        }
-    }
-    if (eocd < 0)
-        return false;
-    const std::uint32_t count = Le(data + eocd + 10, 2);
-    const std::uint32_t offset = Le(data + eocd + 16, 4);
-    std::uint64_t pos = offset;
-    for (std::uint32_t n = 0; n < count; ++n) {
-        if (pos + 46 > std::uint64_t(size) || Le(data + pos, 4) != 0x02014b50)
-            return false;
-        const char* h = data + pos;
-        const std::uint32_t crc = Le(h + 16, 4);
-        const std::uint32_t packed = Le(h + 20, 4);
-        const std::uint32_t unpacked = Le(h + 24, 4);
-        const std::uint32_t nameLength = Le(h + 28, 2);
-        const std::uint32_t extra = Le(h + 30, 2);
-        const std::uint32_t comment = Le(h + 32, 2);
-        const std::uint64_t local = Le(h + 42, 4);
-        if (pos + 46 + nameLength > std::uint64_t(size) || unpacked == 0xFFFFFFFF || packed == 0xFFFFFFFF)
-            return false;
-        std::string name(h + 46, nameLength);
-        if (local + 30 > std::uint64_t(offset) || Le(data + local, 4) != 0x04034b50)
-            Damage(name + ": no local header");
-        const std::uint64_t end = local + 30 + Le(data + local + 26, 2) + Le(data + local + 28, 2) + packed;
-        if (end > std::uint64_t(offset))
-            Damage(name + ": runs past the end of the file");
-        entries.push_back({std::move(name), crc, unpacked});
-        pos += 46ULL + nameLength + extra + comment;
-    }
-    return true;
-}
-
-// A text for a cell; throws Refused when it is longer than a cell holds.
-std::string CellText(std::string_view utf8)
-{
-    if (utf8.size() > kMaxCellCharacters) {
-        std::size_t characters = 0;
-        for (unsigned char c : utf8)
-            characters += (c & 0xC0) != 0x80;
-        if (characters > kMaxCellCharacters)
-            Damage("a cell's text is longer than " + std::to_string(kMaxCellCharacters) + " characters");
-    }
-    return std::string(utf8);
-}
-
-// What the cells read so far cost; throws Refused once that passes what a workbook may cost.
-class CellBudget
-{
-public:
-    void Spend(long long cells, std::size_t textBytes)
-    {
-        m_bytes += cells * (kCellBytes + (textBytes > 15 ? static_cast<long long>(textBytes) + 1 : 0));
-        if (m_bytes > kMaxCellBytes)
-            throw Refused{Refusal::TooLarge, {}};
-    }
-
-private:
-    long long m_bytes = 0;
-};
-
-// Puts a value read into the sheet; a cell outside the sheet is damage.
-void PlaceCell(SheetWorksheet& sheet, CellBudget& budget, long long row, long long col, SheetValue value)
-{
-    if (row < 0 || col < 0 || row >= kSheetMaxRows || col >= kSheetMaxColumns)
-        Damage("a cell outside the sheet");
-    budget.Spend(1, value.GetText().size());
-    sheet.SetCell(int(row), int(col), std::move(value));
-}
 
 class SharedStrings : public iface::import_shared_strings
 {
@@ -310,19 +174,6 @@ public:
 };
 
 // A reference as the sheet parts write it ("Sheet1!$A$1:$B$2"); A1 when it is malformed.
-std::tuple<int, int, int, int> ReferenceArea(std::string_view address)
-{
-    std::string plain;
-    const std::size_t bang = address.rfind('!');
-    for (char ch : address.substr(bang == std::string_view::npos ? 0 : bang + 1))
-        if (ch != '$')
-            plain += ch;
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (!ParseSheetAddress(plain, top, left, bottom, right))
-        top = left = bottom = right = 0;
-    return {top, left, bottom, right};
-}
-
 class Resolver : public iface::import_reference_resolver
 {
 public:
@@ -517,429 +368,36 @@ private:
 };
 
 
-// --- The parts of the zip ------------------------------------------------------------------------
-
-bool IsXmlPart(const std::string& name)
-{
-    const auto endsWith = [&](std::string_view end) {
-        return name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
-    };
-    return endsWith(".xml") || endsWith(".rels");
-}
-
-// A part of the zip, checked against the size and CRC-32 the directory gives for it.
-std::vector<unsigned char> ZipPart(const orcus::zip_archive& zip, const ZipEntry& entry)
-{
-    std::vector<unsigned char> part;
-    if (!zip.read_file_entry(entry.name, part))
-        Damage("cannot unpack " + entry.name);
-    // The archive ends each part with a terminating zero for its own parsers.
-    if (part.size() != entry.unpacked && part.size() != entry.unpacked + 1)
-        Damage(entry.name + ": not of the size the zip directory gives");
-    part.resize(entry.unpacked);
-    if (crc32(0, part.data(), uInt(part.size())) != entry.crc)
-        Damage(entry.name + ": CRC-32 mismatch");
-    return part;
-}
-
-// The part's bytes for the XML reader, without a copy.
-QByteArray Bytes(const std::vector<unsigned char>& part)
-{
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(part.data()), qsizetype(part.size()));
-}
-
-// A run of XML between markup longer than any cell's text is damage; found before any XML
-// reader builds it (a 100 MB text would take seconds and a gigabyte).
-void CheckTextRuns(const std::vector<unsigned char>& part, const std::string& name)
-{
-    std::size_t run = 0;
-    for (unsigned char c : part) {
-        run = c == '<' || c == '>' ? 0 : run + 1;
-        if (run > kMaxTextRunBytes)
-            Damage(name + ": a text longer than " + std::to_string(kMaxCellCharacters) + " characters");
-    }
-}
-
-void CheckXml(const QXmlStreamReader& xml, const std::string& part)
-{
-    if (xml.hasError())
-        Damage(part + ": " + xml.errorString().toStdString());
-}
-
-// A part cut short (its end tags missing) or otherwise not well-formed is damage: liborcus would
-// read what stands before the cut without a word.
-void CheckWholeXml(const std::vector<unsigned char>& part, const std::string& name)
-{
-    QXmlStreamReader xml(Bytes(part));
-    while (!xml.atEnd())
-        xml.readNext();
-    CheckXml(xml, name);
-}
-
-// True when the part ends with its document element's end tag, as a part that was not cut does.
-bool EndsWithRootEndTag(const std::vector<unsigned char>& part)
-{
-    const std::string_view xml(reinterpret_cast<const char*>(part.data()), part.size());
-    std::size_t at = 0;
-    // The first start tag: past the declaration, processing instructions, comments and the DTD.
-    while ((at = xml.find('<', at)) != std::string_view::npos && at + 1 < xml.size() &&
-           (xml[at + 1] == '?' || xml[at + 1] == '!'))
-        ++at;
-    if (at == std::string_view::npos || at + 1 >= xml.size())
-        return false;
-    const std::size_t nameEnd = xml.find_first_of(" \t\r\n/>", at + 1);
-    if (nameEnd == std::string_view::npos)
-        return false;
-    const std::string_view root = xml.substr(at + 1, nameEnd - at - 1);
-    std::string_view rest = xml.substr(nameEnd);
-    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back())))
-        rest.remove_suffix(1);
-    if (rest.size() < 1 || rest.back() != '>')
-        return false;
-    rest.remove_suffix(1);
-    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back())))
-        rest.remove_suffix(1);
-    const std::string endTag = "</" + std::string(root);
-    return rest.size() >= endTag.size() && rest.substr(rest.size() - endTag.size()) == endTag;
-}
-
-// A part of the size only sheets and string tables reach is read whole only when the cheap check
-// of its end cannot tell (Qt's reader takes a second for 30 MB).
-void CheckComplete(const std::vector<unsigned char>& part, const std::string& name)
-{
-    if (part.size() <= kReadWholeBytes || !EndsWithRootEndTag(part))
-        CheckWholeXml(part, name);
-}
-
-// Whether a sheet part must be read through: it may hold inline strings or array formulas, or
-// write names and values in ways a look at its bytes cannot see through.
-bool NeedsScan(const std::vector<unsigned char>& part)
-{
-    const std::string_view xml(reinterpret_cast<const char*>(part.data()), part.size());
-    for (std::string_view mark : {"inlineStr", "array", "&#", "<!"})
-        if (xml.find(mark) != std::string_view::npos)
-            return true;
-    return false;
-}
-
-// Appends a run of a cell's text; throws Refused as soon as the text is longer than a cell holds.
-void AppendCellText(std::string& text, const QString& run)
-{
-    text += run.toStdString();
-    if (text.size() > 4 * kMaxCellCharacters)
-        CellText(text);
-}
-
-// A value the reader finds beside liborcus, over a block of cells (repeated rows and columns),
-// and those values by sheet name.
-struct CellBlock
-{
-    long long row, column, rows, columns;
-    SheetValue value;
-};
-using CellsBySheet = std::map<std::string, std::vector<CellBlock>>;
-
-// --- .xlsx sheet parts: inline-string cells and array formulas -----------------------------------
-
-// The inline-string cells of one sheet part: <c t="inlineStr"><is><t>..</t></is></c>, the text
-// possibly in runs (<r><t>..</t></r>); phonetic runs (<rPh>) are not part of the text. Rows and
-// cells without a reference follow the one before them. The ranges of its array formulas are
-// added to `arrayCells`; throws Refused when they are more than can be read.
-std::vector<CellBlock> ScanSheetPart(const std::vector<unsigned char>& part, const std::string& name,
-                                     long long& arrayCells)
-{
-    std::vector<CellBlock> cells;
-    QXmlStreamReader xml(Bytes(part));
-    long long row = -1, column = -1;
-    bool inInline = false;
-    int phonetic = 0;
-    std::string text;
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            const auto local = xml.name();
-            if (local == u"row") {
-                bool ok = false;
-                const int r = xml.attributes().value("r").toInt(&ok);
-                row = ok && r >= 1 ? r - 1 : row + 1;
-                column = -1;
-            } else if (local == u"c") {
-                const QString reference = xml.attributes().value("r").toString();
-                int top = 0, left = 0, bottom = 0, right = 0;
-                if (!reference.isEmpty() && ParseSheetAddress(reference.toStdString(), top, left, bottom, right)) {
-                    row = top;
-                    column = left;
-                } else {
-                    ++column;
-                }
-                inInline = xml.attributes().value("t") == u"inlineStr";
-                text.clear();
-            } else if (local == u"f" && xml.attributes().value("t") == u"array") {
-                const auto [top, left, bottom, right] =
-                    ReferenceArea(xml.attributes().value("ref").toString().toStdString());
-                arrayCells += static_cast<long long>(bottom - top + 1) * (right - left + 1);
-                if (arrayCells > kMaxArrayFormulaCells)
-                    throw Refused{Refusal::TooLarge, name + ": array formulas over too many cells"};
-            } else if (inInline && local == u"rPh") {
-                ++phonetic;
-            } else if (inInline && phonetic == 0 && local == u"t") {
-                AppendCellText(text, xml.readElementText());
-            }
-        } else if (token == QXmlStreamReader::EndElement) {
-            const auto local = xml.name();
-            if (local == u"rPh" && phonetic > 0) {
-                --phonetic;
-            } else if (local == u"c" && inInline) {
-                if (row < 0 || column < 0 || row >= kSheetMaxRows || column >= kSheetMaxColumns)
-                    Damage(name + ": a cell outside the sheet");
-                cells.push_back({row, column, 1, 1, SheetValue::Text(CellText(text))});
-                inInline = false;
-            }
-        }
-    }
-    CheckXml(xml, name);
-    return cells;
-}
-
-// The sheets the workbook part lists: name and relationship id.
-std::vector<std::pair<std::string, std::string>> WorkbookSheets(const std::vector<unsigned char>& part,
-                                                                const std::string& name)
-{
-    std::vector<std::pair<std::string, std::string>> sheets;
-    QXmlStreamReader xml(Bytes(part));
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"sheet")
-            continue;
-        std::string sheetName, id;
-        for (const QXmlStreamAttribute& attribute : xml.attributes()) {
-            if (attribute.name() == u"name" && attribute.namespaceUri().isEmpty())
-                sheetName = attribute.value().toString().toStdString();
-            else if (attribute.name() == u"id" && !attribute.namespaceUri().isEmpty())
-                id = attribute.value().toString().toStdString();
-        }
-        sheets.emplace_back(sheetName, id);
-    }
-    CheckXml(xml, name);
-    return sheets;
-}
-
-// The parts the workbook's relationships point to, by relationship id.
-std::map<std::string, std::string> RelationshipTargets(const std::vector<unsigned char>& part, const std::string& name)
-{
-    std::map<std::string, std::string> targets;
-    QXmlStreamReader xml(Bytes(part));
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"Relationship")
-            continue;
-        std::string target = xml.attributes().value("Target").toString().toStdString();
-        if (target.rfind('/', 0) == 0)
-            target.erase(0, 1);
-        else
-            target = "xl/" + (target.rfind("./", 0) == 0 ? target.substr(2) : target);
-        targets[xml.attributes().value("Id").toString().toStdString()] = target;
-    }
-    CheckXml(xml, name);
-    return targets;
-}
-
-// Checks every XML part of an .xlsx (size, CRC-32, complete XML, array formulas) and returns its
-// inline-string cells by sheet name (liborcus drops them).
-CellsBySheet CheckXlsxParts(const orcus::zip_archive& zip, const std::vector<ZipEntry>& entries)
-{
-    std::map<std::string, std::vector<CellBlock>> withInline;
-    std::vector<std::pair<std::string, std::string>> sheets;
-    std::map<std::string, std::string> targets;
-    long long arrayCells = 0;
-    for (const ZipEntry& entry : entries) {
-        if (!IsXmlPart(entry.name))
-            continue;
-        const auto part = ZipPart(zip, entry);
-        if (entry.name.rfind("xl/worksheets/", 0) == 0) {
-            CheckTextRuns(part, entry.name);
-            if (!NeedsScan(part)) {
-                CheckComplete(part, entry.name);
-                continue;
-            }
-            auto cells = ScanSheetPart(part, entry.name, arrayCells);
-            if (!cells.empty())
-                withInline.emplace(entry.name, std::move(cells));
-        } else if (entry.name == "xl/workbook.xml") {
-            sheets = WorkbookSheets(part, entry.name);
-        } else if (entry.name == "xl/_rels/workbook.xml.rels") {
-            targets = RelationshipTargets(part, entry.name);
-        } else {
-            if (entry.name == "xl/sharedStrings.xml")
-                CheckTextRuns(part, entry.name);
-            CheckComplete(part, entry.name);
-        }
-    }
-    CellsBySheet result;
-    for (const auto& [sheetName, id] : sheets) {
-        const auto target = targets.find(id);
-        if (target == targets.end())
-            continue;
-        const auto cells = withInline.find(target->second);
-        if (cells == withInline.end())
-            continue;
-        result[sheetName] = std::move(cells->second);
-        withInline.erase(cells);
-    }
-    // A sheet part with inline strings that no sheet of the workbook names: its cells would be
-    // lost without a word, so the workbook is not read.
-    if (!withInline.empty())
-        Damage("a sheet with inline strings is not listed in the workbook");
-    return result;
-}
-
-// --- Cells of .ods tables that liborcus leaves empty or cuts short ------------------------------
-
-// The text of the paragraph the reader stands on, to its end, added to `text`: runs of spaces,
-// tabs and line breaks as the elements that stand for them say; notes and comments are left out.
-void OdsParagraphText(QXmlStreamReader& xml, std::string& text)
-{
-    const QString textNs = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
-    for (int depth = 1; depth > 0 && !xml.atEnd();) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::Characters) {
-            AppendCellText(text, xml.text().toString());
-        } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        } else if (token == QXmlStreamReader::StartElement) {
-            const bool inText = xml.namespaceUri() == textNs;
-            if (inText && xml.name() == u"s") {
-                bool ok = false;
-                const long long count = xml.attributes().value(textNs, "c").toLongLong(&ok);
-                const auto spaces = ok && count > 0 ? std::min<long long>(count, 4 * kMaxCellCharacters + 1) : 1;
-                AppendCellText(text, QString(qsizetype(spaces), QChar(' ')));
-                xml.skipCurrentElement();
-            } else if (inText && xml.name() == u"tab") {
-                AppendCellText(text, "\t");
-                xml.skipCurrentElement();
-            } else if (inText && xml.name() == u"line-break") {
-                AppendCellText(text, "\n");
-                xml.skipCurrentElement();
-            } else if (xml.name() == u"annotation" || (inText && xml.name() == u"note")) {
-                xml.skipCurrentElement();
-            } else {
-                ++depth;
-            }
-        }
-    }
-}
-
-// Truth values, texts, the text results of formulas and the numbers of repeated rows, by table
-// name: liborcus delivers no truth value and no text result of a formula from an .ods file, of a
-// text of several paragraphs only the last, and the numbers of a repeated row only once. Rows and
-// cells count their repetitions (in 64 bits: a repetition may ask for 2^31); covered cells take
-// their places. A cell beyond the sheet's last column, or one with a value beyond its last row,
-// is damage; throws Refused when the cells would cost more than a workbook may.
-CellsBySheet OdsCellsOrcusMisreads(const std::vector<unsigned char>& content)
-{
-    CheckTextRuns(content, "content.xml");
-    const QString tableNs = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
-    const QString officeNs = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
-    const QString textNs = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
-    // Counting stops just past the sheet's edge, so no repetition can make a count overflow.
-    constexpr long long kPastRows = kSheetMaxRows + 1LL, kPastColumns = kSheetMaxColumns + 1LL;
-    CellsBySheet result;
-    QXmlStreamReader xml(Bytes(content));
-    CellBudget budget;
-    long long steps = 0;
-    std::vector<CellBlock>* table = nullptr;
-    long long row = 0, rowRepeat = 1, column = 0;
-    auto repeat = [](const QXmlStreamAttributes& attributes, const QString& ns, const char* name, long long most) {
-        bool ok = false;
-        const long long n = attributes.value(ns, QString::fromLatin1(name)).toLongLong(&ok);
-        return ok && n > 0 ? std::min(n, most) : 1;
-    };
-    while (!xml.atEnd()) {
-        const auto token = xml.readNext();
-        if (token == QXmlStreamReader::EndElement && xml.namespaceUri() == tableNs && xml.name() == u"table-row") {
-            row = std::min(row + rowRepeat, kPastRows);
-            continue;
-        }
-        if (token != QXmlStreamReader::StartElement || xml.namespaceUri() != tableNs)
-            continue;
-        const QXmlStreamAttributes attributes = xml.attributes();
-        if (xml.name() == u"table") {
-            table = &result[attributes.value(tableNs, "name").toString().toStdString()];
-            row = 0;
-        } else if (xml.name() == u"table-row") {
-            rowRepeat = repeat(attributes, tableNs, "number-rows-repeated", kPastRows);
-            column = 0;
-        } else if (xml.name() == u"table-cell" || xml.name() == u"covered-table-cell") {
-            const long long columns = repeat(attributes, tableNs, "number-columns-repeated", kPastColumns);
-            const auto type = attributes.value(officeNs, "value-type");
-            if (column + columns > kSheetMaxColumns || (!type.isEmpty() && row + rowRepeat > kSheetMaxRows))
-                Damage("content.xml: a cell outside the sheet");
-            if ((steps += columns) > kMaxOdsCellSteps)
-                throw Refused{Refusal::TooLarge, {}};
-            SheetValue value;
-            if (type == u"boolean") {
-                value = SheetValue::Boolean(attributes.value(officeNs, "boolean-value") == u"true");
-            } else if (type == u"string") {
-                if (attributes.hasAttribute(officeNs, "string-value")) {
-                    value =
-                        SheetValue::Text(CellText(attributes.value(officeNs, "string-value").toString().toStdString()));
-                } else {
-                    // The paragraphs of the cell, one line each; a comment is no part of it.
-                    std::string text;
-                    int paragraphs = 0;
-                    while (xml.readNextStartElement()) {
-                        if (xml.namespaceUri() == textNs && xml.name() == u"p") {
-                            if (paragraphs++)
-                                AppendCellText(text, "\n");
-                            OdsParagraphText(xml, text);
-                        } else {
-                            xml.skipCurrentElement();
-                        }
-                    }
-                    value = SheetValue::Text(CellText(text));
-                }
-            } else if (rowRepeat > 1 && (type == u"float" || type == u"percentage" || type == u"currency")) {
-                value = SheetValue::Number(attributes.value(officeNs, "value").toDouble());
-            }
-            if (!type.isEmpty())
-                budget.Spend(rowRepeat * columns, value.GetText().size());
-            if (!value.IsEmpty() && table)
-                table->push_back({row, column, rowRepeat, columns, std::move(value)});
-            column = std::min(column + columns, kPastColumns);
-        }
-    }
-    CheckXml(xml, "content.xml");
-    return result;
-}
-
-// Checks every XML part of an .ods (size, CRC-32, complete XML) and returns the cells liborcus
-// misreads in content.xml.
-CellsBySheet CheckOdsParts(const orcus::zip_archive& zip, const std::vector<ZipEntry>& entries)
-{
-    CellsBySheet result;
-    for (const ZipEntry& entry : entries) {
-        if (!IsXmlPart(entry.name))
-            continue;
-        const auto part = ZipPart(zip, entry);
-        if (entry.name == "content.xml")
-            result = OdsCellsOrcusMisreads(part);
-        else
-            CheckComplete(part, entry.name);
-    }
-    return result;
-}
-
-// Puts the values found beside liborcus into their sheets, over what liborcus gave there.
-void PlaceCells(SheetWorkbook& book, CellBudget& budget, const CellsBySheet& cells)
+// Puts the inline-string cells found beside liborcus into their sheets.
+void PlaceInlineCells(SheetWorkbook& book, CellBudget& budget, const XlsxPackage& package)
 {
     for (int n = 1; n <= book.SheetCount(); ++n) {
         SheetWorksheet& sheet = book.Sheet(n);
-        const auto blocks = cells.find(sheet.NameUtf8());
-        if (blocks == cells.end())
+        const auto cells = package.inlineCells.find(sheet.NameUtf8());
+        if (cells == package.inlineCells.end())
             continue;
-        for (const CellBlock& block : blocks->second)
-            for (long long r = block.row; r < block.row + block.rows; ++r)
-                for (long long c = block.column; c < block.column + block.columns; ++c)
-                    PlaceCell(sheet, budget, r, c, block.value);
+        for (const XlsxPackage::InlineCell& cell : cells->second)
+            PlaceCell(sheet, budget, cell.row, cell.column, SheetValue::Text(cell.text));
     }
+}
+
+std::unique_ptr<SheetWorkbook> ReadXlsx(const ZipPackage& zip)
+{
+    const XlsxPackage checked = XlsxPackage::Check(zip);
+    auto book = std::make_unique<SheetWorkbook>(0);
+    CellBudget budget;
+    Factory factory(*book, budget);
+    orcus::orcus_xlsx reader(&factory);
+    reader.read_stream(checked.package);
+    PlaceInlineCells(*book, budget, checked);
+    return book;
+}
+
+std::unique_ptr<SheetWorkbook> ReadOds(const ZipPackage& zip, const ZipPackage::Entry& content)
+{
+    auto book = std::make_unique<SheetWorkbook>(0);
+    ReadOdsContent(zip.Unpack(content), *book);
+    return book;
 }
 
 std::unique_ptr<SheetWorkbook> ReadWorkbook(const QString& path)
@@ -948,45 +406,26 @@ std::unique_ptr<SheetWorkbook> ReadWorkbook(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         throw Refused{Refusal::NotWorkbook, file.errorString().toStdString()};
     if (file.size() > kMaxFileBytes)
-        throw Refused{Refusal::TooLarge, {}};
+        TooLarge();
     const QByteArray bytes = file.readAll();
     if (bytes.size() != file.size())
         Damage(file.errorString().toStdString());
 
-    std::vector<ZipEntry> entries;
-    if (!ZipDirectory(bytes, entries))
+    const auto zip = ZipPackage::Open(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!zip)
         throw Refused{Refusal::NotWorkbook, {}};
     std::uint64_t total = 0;
-    bool xlsx = false, ods = false;
-    for (const ZipEntry& entry : entries) {
+    for (const auto& [name, entry] : zip->Entries())
         if (entry.unpacked > kMaxPartBytes || (total += entry.unpacked) > kMaxUnpackedBytes)
-            throw Refused{Refusal::TooLarge, {}};
-        xlsx = xlsx || entry.name == "xl/workbook.xml";
-        ods = ods || entry.name == "content.xml";
-    }
-    if (!xlsx && !ods)
+            TooLarge();
+    std::unique_ptr<SheetWorkbook> book;
+    if (XlsxPackage::IsPackage(*zip))
+        book = ReadXlsx(*zip);
+    else if (const ZipPackage::Entry* content = zip->Find("content.xml"))
+        book = ReadOds(*zip, *content);
+    else
         throw Refused{Refusal::NotWorkbook, {}};
-
-    auto book = std::make_unique<SheetWorkbook>(0);
-    const std::string_view stream(bytes.constData(), std::size_t(bytes.size()));
-    orcus::zip_archive_stream_blob blob(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                        std::size_t(bytes.size()));
-    orcus::zip_archive zip(&blob);
-    zip.load();
-    CellBudget budget;
-    Factory factory(*book, budget);
-    if (xlsx) {
-        const CellsBySheet inlineStrings = CheckXlsxParts(zip, entries);
-        orcus::orcus_xlsx reader(&factory);
-        reader.read_stream(stream);
-        PlaceCells(*book, budget, inlineStrings);
-    } else {
-        const CellsBySheet misread = CheckOdsParts(zip, entries);
-        orcus::orcus_ods reader(&factory);
-        reader.read_stream(stream);
-        PlaceCells(*book, budget, misread);
-    }
-    // A workbook always has a sheet; none means its directory part could not be read.
+    // A workbook always has a sheet.
     if (book->SheetCount() == 0)
         Damage("no sheet");
     return book;

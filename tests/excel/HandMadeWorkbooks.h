@@ -2,58 +2,25 @@
 // the smallest .xlsx and .ods packages around sheet XML of the test's own.
 #pragma once
 
+#include "platform/sheet/ZipPackage.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
-#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace hand_made_workbooks {
 
-inline std::uint32_t Crc32(const QByteArray& data)
-{
-    std::uint32_t crc = 0xFFFFFFFF;
-    for (char byte : data) {
-        crc ^= static_cast<unsigned char>(byte);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 inline QByteArray StoredZip(const std::vector<std::pair<std::string, QByteArray>>& parts)
 {
-    auto le = [](QByteArray& out, std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            out.append(char((v >> (8 * i)) & 0xFF));
-    };
-    QByteArray zip, central;
-    for (const auto& [name, data] : parts) {
-        const std::uint32_t offset = std::uint32_t(zip.size());
-        const std::uint32_t crc = Crc32(data), size = std::uint32_t(data.size());
-        le(zip, 0x04034b50, 4);
-        le(zip, 20, 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0, 2), le(zip, 0, 2);
-        le(zip, crc, 4), le(zip, size, 4), le(zip, size, 4);
-        le(zip, std::uint32_t(name.size()), 2), le(zip, 0, 2);
-        zip.append(name.data(), qsizetype(name.size()));
-        zip.append(data);
-        le(central, 0x02014b50, 4);
-        le(central, 20, 2), le(central, 20, 2), le(central, 0, 2), le(central, 0, 2), le(central, 0, 2),
-            le(central, 0, 2);
-        le(central, crc, 4), le(central, size, 4), le(central, size, 4);
-        le(central, std::uint32_t(name.size()), 2), le(central, 0, 2), le(central, 0, 2), le(central, 0, 2),
-            le(central, 0, 2), le(central, 0, 4), le(central, offset, 4);
-        central.append(name.data(), qsizetype(name.size()));
-    }
-    const std::uint32_t centralOffset = std::uint32_t(zip.size());
-    zip.append(central);
-    le(zip, 0x06054b50, 4);
-    le(zip, 0, 2), le(zip, 0, 2), le(zip, std::uint32_t(parts.size()), 2), le(zip, std::uint32_t(parts.size()), 2);
-    le(zip, std::uint32_t(central.size()), 4), le(zip, centralOffset, 4), le(zip, 0, 2);
-    return zip;
+    StoredZipWriter zip;
+    for (const auto& [name, data] : parts)
+        zip.Add(name, std::string_view(data.constData(), std::size_t(data.size())));
+    return QByteArray::fromStdString(zip.Finish());
 }
 
 // The parts of an .xlsx of two sheets around the given <sheetData> contents of the first (the

@@ -44,7 +44,7 @@ std::string OdsEmpty(const char* repeated)
 // The zip with one byte of the named part's data changed, its directory left as it was.
 QByteArray WithPartByteChanged(QByteArray zip, const std::string& name, int offset)
 {
-    const qsizetype at = zip.indexOf(QByteArray::fromStdString(name));
+    const qsizetype at = zip.indexOf(QByteArray::fromStdString(name) + "<?xml");
     zip[at + qsizetype(name.size()) + offset] = char(zip[at + qsizetype(name.size()) + offset] ^ 0x20);
     return zip;
 }
@@ -108,8 +108,6 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
         {"columns.ods", Ods(OdsRow(OdsEmpty("2147483647") + OdsEmpty("2147483647") + OdsString("x"))), u8"壊れている"},
         {"edge.ods", Ods(OdsRow(OdsEmpty("16383") + OdsString("x", "2"))), u8"壊れている"},
         {"empty.ods", Ods(OdsRow(OdsEmpty("2147483647") + OdsEmpty("2147483647"))), u8"壊れている"},
-        // Rows of empty cells across the whole width, each walked cell by cell.
-        {"wide.ods", Ods(Repeat(OdsRow(OdsEmpty("16384")), 20000)), u8"大きすぎる"},
         // A cell reference past the last row.
         {"far.xlsx", Xlsx("<row r=\"1048577\"><c r=\"A1048577\"><v>1</v></c></row>"), u8"壊れている"},
         // A compressed size that runs past the end of the file.
@@ -185,6 +183,8 @@ TEST(HostileWorkbook, UnusualButSoundConstructionsReadCorrectly)
          Ods(OdsRow(OdsEmpty("16383") + OdsString("x"), "1000") + OdsRow(OdsEmpty("1024"), "1047576")),
          {"0,16383=x", "1,16383=x"},
          1000},
+        // Rows of empty cells across the whole width cost nothing.
+        {"wide.ods", Ods(Repeat(OdsRow(OdsEmpty("16384")), 20000) + OdsRow(OdsString("x"))), {"20000,0=x"}, 1},
         // Numbers of repeated rows repeat like the other cells.
         {"repeated.ods",
          Ods(OdsRow("<table:table-cell office:value-type=\"float\" office:value=\"7\"><text:p>7</text:p>"

@@ -1,0 +1,16 @@
+// The cells of an .ods file's content part, read in one pass that places every cell: tables,
+// repeated and covered cells and rows by their counts, texts by their paragraphs, numbers,
+// percentages and currencies by their values, truth values, and dates as "YYYY-MM-DD hh:mm:ss".
+#pragma once
+
+#include "platform/sheet/WorkbookReadGuards.h"
+
+class SheetWorkbook;
+
+namespace workbook_read {
+
+// Adds the content's tables to the workbook; throws Refused when the content is damaged, holds a
+// cell outside the sheet, or costs more to read than any workbook may.
+void ReadOdsContent(const Part& content, SheetWorkbook& book);
+
+} // namespace workbook_read
