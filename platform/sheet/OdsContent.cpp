@@ -102,13 +102,18 @@ private:
     {
         const long long columns = Repeat(attributes, "number-columns-repeated", kPastColumns);
         const auto type = attributes.value(kOfficeNs, "value-type");
-        if (!m_sheet || m_column + columns > kSheetMaxColumns || (!type.isEmpty() && m_row + m_rowRepeat > kSheetMaxRows))
+        if (!m_sheet || m_column + columns > kSheetMaxColumns ||
+            (!type.isEmpty() && m_row + m_rowRepeat > kSheetMaxRows))
             Damage("content.xml: a cell outside the sheet");
         const SheetValue value = Value(type, attributes);
-        if (!value.IsEmpty())
+        if (!value.IsEmpty()) {
+            // The whole block is paid for before its first cell: a long text repeated far is
+            // refused at once rather than copied until the budget runs out.
+            m_budget.Spend(m_rowRepeat * columns, value.GetText().size());
             for (long long r = m_row; r < m_row + m_rowRepeat; ++r)
                 for (long long c = m_column; c < m_column + columns; ++c)
-                    PlaceCell(*m_sheet, m_budget, r, c, value);
+                    m_sheet->SetCell(int(r), int(c), value);
+        }
         m_column = std::min(m_column + columns, kPastColumns);
     }
 

@@ -43,8 +43,7 @@ std::string RelationshipsPart(const std::string& part)
 // (another scheme, or a path above the root).
 std::string ResolveTarget(const std::string& source, const Relationship& relationship)
 {
-    const std::string target =
-        QUrl::fromPercentEncoding(QByteArray::fromStdString(relationship.target)).toStdString();
+    const std::string target = QUrl::fromPercentEncoding(QByteArray::fromStdString(relationship.target)).toStdString();
     const std::size_t colon = target.find(':');
     if (relationship.external || (colon != std::string::npos && colon < target.find('/')))
         Damage(relationship.target + ": outside the package");
@@ -191,7 +190,8 @@ std::vector<XlsxPackage::InlineCell> ScanSheetPart(const Part& part, const std::
                 inInline = xml.attributes().value("t") == u"inlineStr";
                 text.clear();
             } else if (local == u"f" && xml.attributes().value("t") == u"array") {
-                const auto [top, left, bottom, right] = ReferenceArea(xml.attributes().value("ref").toString().toStdString());
+                const auto [top, left, bottom, right] =
+                    ReferenceArea(xml.attributes().value("ref").toString().toStdString());
                 arrayCells += static_cast<long long>(bottom - top + 1) * (right - left + 1);
                 if (arrayCells > kMaxArrayFormulaCells)
                     TooLarge(name + ": array formulas over too many cells");
@@ -229,8 +229,8 @@ std::string RelationshipXml(const std::string& id, const char* type, const std::
 
 std::string OverrideXml(const std::string& part, const char* type)
 {
-    return "<Override PartName=\"/" + part + "\" ContentType=\"application/vnd.openxmlformats-officedocument." +
-           type + "\"/>";
+    return "<Override PartName=\"/" + part + "\" ContentType=\"application/vnd.openxmlformats-officedocument." + type +
+           "\"/>";
 }
 
 const char* const kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
@@ -239,12 +239,12 @@ const char* const kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" st
 class CheckedPackage
 {
 public:
-    explicit CheckedPackage(const Part& workbook) : m_types(OverrideXml("xl/workbook.xml", "spreadsheetml.sheet.main+xml"))
+    explicit CheckedPackage(const Part& workbook)
+        : m_types(OverrideXml("xl/workbook.xml", "spreadsheetml.sheet.main+xml"))
     {
         m_zip.Add("xl/workbook.xml", AsText(workbook));
         m_zip.Add("_rels/.rels", std::string(kXmlDeclaration) + "<Relationships xmlns=\"" + kRelationshipsNs + "\">" +
-                                     RelationshipXml("rId1", "officeDocument", "xl/workbook.xml") +
-                                     "</Relationships>");
+                                     RelationshipXml("rId1", "officeDocument", "xl/workbook.xml") + "</Relationships>");
     }
 
     void AddSheet(const std::string& id, const Part& part)
@@ -262,12 +262,13 @@ public:
     {
         m_zip.Add("xl/_rels/workbook.xml.rels", std::string(kXmlDeclaration) + "<Relationships xmlns=\"" +
                                                     kRelationshipsNs + "\">" + m_relationships + "</Relationships>");
-        m_zip.Add("[Content_Types].xml",
-                  std::string(kXmlDeclaration) +
-                      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                      "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                      "<Default Extension=\"xml\" ContentType=\"application/xml\"/>" +
-                      m_types + "</Types>");
+        m_zip.Add(
+            "[Content_Types].xml",
+            std::string(kXmlDeclaration) +
+                "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+                "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                "<Default Extension=\"xml\" ContentType=\"application/xml\"/>" +
+                m_types + "</Types>");
         // The end record counts entries in 16 bits.
         if (m_zip.Count() > 0xFFFF)
             TooLarge("too many parts");

@@ -100,8 +100,8 @@ void ZipPackage::ReadDirectory(std::uint64_t offset, std::uint64_t size, std::ui
         ++found;
     }
     if (found != count)
-        workbook_read::Damage("the zip's end record counts " + std::to_string(count) + " entries, its directory holds " +
-               std::to_string(found));
+        workbook_read::Damage("the zip's end record counts " + std::to_string(count) +
+                              " entries, its directory holds " + std::to_string(found));
 }
 
 // The directory entry at `at`, moved past it; its local header and data must lie before the

@@ -68,16 +68,60 @@ QByteArray CutPart(std::vector<std::pair<std::string, QByteArray>> parts, const 
     return StoredZip(parts);
 }
 
-// The package with its first sheet part under another name, every reference to it following.
-std::vector<std::pair<std::string, QByteArray>> RenamedSheet(std::vector<std::pair<std::string, QByteArray>> parts,
-                                                             const std::string& name)
+using Parts = std::vector<std::pair<std::string, QByteArray>>;
+
+// The package with parts renamed, and texts replaced in every part (the references to them).
+Parts Edited(Parts parts, const std::vector<std::pair<std::string, std::string>>& renamed,
+             const std::vector<std::pair<std::string, std::string>>& replaced = {})
 {
     for (auto& [part, data] : parts) {
-        if (part == "xl/worksheets/sheet1.xml")
-            part = "xl/worksheets/" + name;
-        data.replace("sheet1.xml", QByteArray::fromStdString(name));
+        for (const auto& [from, to] : renamed)
+            if (part == from)
+                part = to;
+        for (const auto& [from, to] : replaced)
+            data.replace(QByteArray::fromStdString(from), QByteArray::fromStdString(to));
     }
     return parts;
+}
+
+// The package with its first sheet part under another name, the workbook's reference following.
+Parts MovedSheet(Parts parts, const std::string& name, const std::string& target)
+{
+    return Edited(std::move(parts), {{"xl/worksheets/sheet1.xml", name}},
+                  {{"Target=\"worksheets/sheet1.xml\"", "Target=\"" + target + "\""}});
+}
+
+// The workbook in another folder under other names, with a sound one left where it is usually.
+Parts DecoyWorkbook(const Parts& parts)
+{
+    Parts moved = Edited(parts,
+                         {{"xl/workbook.xml", "wb/book.xml"},
+                          {"xl/_rels/workbook.xml.rels", "wb/_rels/book.xml.rels"},
+                          {"xl/worksheets/sheet1.xml", "wb/s1.xml"},
+                          {"xl/sharedStrings.xml", "wb/sharedStrings.xml"}},
+                         {{"Target=\"xl/workbook.xml\"", "Target=\"wb/book.xml\""},
+                          {"Target=\"worksheets/sheet1.xml\"", "Target=\"/wb/s1.xml\""}});
+    for (const auto& part : XlsxParts(""))
+        if (part.first == "xl/workbook.xml")
+            moved.push_back(part);
+    return moved;
+}
+
+Parts Without(Parts parts, const std::string& name)
+{
+    std::erase_if(parts, [&](const auto& part) { return part.first == name; });
+    return parts;
+}
+
+// The zip with the entry counts of its end record replaced.
+QByteArray WithEntryCounts(QByteArray zip, std::uint16_t onThisDisk, std::uint16_t total)
+{
+    const qsizetype end = zip.lastIndexOf("PK\x05\x06");
+    for (int i = 0; i < 2; ++i) {
+        zip[end + 8 + i] = char((onThisDisk >> (8 * i)) & 0xFF);
+        zip[end + 10 + i] = char((total >> (8 * i)) & 0xFF);
+    }
+    return zip;
 }
 
 // 40,000 rows of one number each, 1.4 MB.
@@ -126,8 +170,26 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
          u8"壊れている"},
         // The reason names the part in the message's own code page.
         {"named.xlsx",
-         CutPart(RenamedSheet(XlsxParts(Rows()), "表1.xml"), "xl/worksheets/表1.xml", "<row r=\"20001\">"),
+         CutPart(MovedSheet(XlsxParts(Rows()), "xl/worksheets/表1.xml", "worksheets/表1.xml"), "xl/worksheets/表1.xml",
+                 "<row r=\"20001\">"),
          u8"xl/worksheets/表1.xml"},
+        // Parts checked wherever the relationships put them, under any name, and only those read.
+        {"moved.xlsx", StoredZip(MovedSheet(XlsxParts(arrayCell), "xl/sheet1.xml", "sheet1.xml")), u8"大きすぎる"},
+        {"bin.xlsx",
+         CutPart(MovedSheet(XlsxParts(Rows()), "xl/worksheets/sheet1.bin", "worksheets/sheet1.bin"),
+                 "xl/worksheets/sheet1.bin", "<row r=\"20001\">"),
+         u8"壊れている"},
+        {"decoy.xlsx", CutPart(DecoyWorkbook(XlsxParts(Rows())), "wb/s1.xml", "<row r=\"20001\">"), u8"壊れている"},
+        // A sheet whose part is not in the package.
+        {"missing.xlsx", StoredZip(Without(XlsxParts(Rows()), "xl/worksheets/sheet1.xml")), u8"壊れている"},
+        {"passwd.xlsx", StoredZip(MovedSheet(XlsxParts(Rows()), "xl/worksheets/sheet1.xml", "/etc/passwd")),
+         u8"壊れている"},
+        {"up.xlsx", StoredZip(MovedSheet(XlsxParts(Rows()), "xl/worksheets/sheet1.xml", "../../x")), u8"壊れている"},
+        // An end record that does not count the directory's entries, or counts them twice differently.
+        {"count.xlsx", WithEntryCounts(sound, 1, 1), u8"壊れている"},
+        {"disk.xlsx", WithEntryCounts(sound, 7, 1), u8"壊れている"},
+        // A cell past the last column.
+        {"xfe.xlsx", Xlsx("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>"), u8"壊れている"},
         {"cut.ods", CutPart(OdsParts(OdsRow(OdsString("x"))), "content.xml", "</table:table>"), u8"壊れている"},
         // A long text repeated over many cells: gigabytes from a few bytes.
         {"long.ods", Ods(OdsRow(OdsString(std::string(30000, 'x'), "16384"), "1000")), u8"大きすぎる"},
@@ -183,6 +245,33 @@ TEST(HostileWorkbook, UnusualButSoundConstructionsReadCorrectly)
          Ods(OdsRow(OdsEmpty("16383") + OdsString("x"), "1000") + OdsRow(OdsEmpty("1024"), "1047576")),
          {"0,16383=x", "1,16383=x"},
          1000},
+        // Sheets where the relationships put them: absolute targets, as openpyxl writes them, and
+        // inline strings in a part under any name.
+        {"absolute.xlsx",
+         StoredZip(MovedSheet(XlsxParts("<row r=\"1\"><c r=\"A1\"><v>80</v></c><c r=\"B1\" t=\"b\"><v>1</v></c>"
+                                        "<c r=\"C1\" t=\"s\"><v>0</v></c></row>",
+                                        {"s"}),
+                              "xl/worksheets/sheet1.xml", "/xl/worksheets/sheet1.xml")),
+         {"0,0=80", "0,1=TRUE", "0,2=s"},
+         3},
+        {"inline.xlsx",
+         StoredZip(MovedSheet(XlsxParts("<row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>x</t></is></c></row>"),
+                              "xl/worksheets/sheet1.bin", "worksheets/sheet1.bin")),
+         {"1,1=x"},
+         1},
+        // A merged cell: the cells it covers keep their places.
+        {"merged.ods",
+         Ods(OdsRow("<table:table-cell table:number-columns-spanned=\"2\" office:value-type=\"string\">"
+                    "<text:p>head</text:p></table:table-cell><table:covered-table-cell/>" +
+                    OdsString("t") +
+                    "<table:table-cell office:value-type=\"float\" office:value=\"7\"><text:p>7</text:p>"
+                    "</table:table-cell><table:table-cell office:value-type=\"date\" "
+                    "office:date-value=\"2026-12-11T09:30:05\"><text:p>2026/12/11</text:p></table:table-cell>"
+                    "<table:table-cell office:value-type=\"percentage\" office:value=\"0.25\"><text:p>25%</text:p>"
+                    "</table:table-cell><table:table-cell office:value-type=\"boolean\" "
+                    "office:boolean-value=\"false\"><text:p>FALSE</text:p></table:table-cell>")),
+         {"0,0=head", "0,2=t", "0,3=7", "0,4=2026-12-11 09:30:05", "0,5=0.25", "0,6=FALSE"},
+         6},
         // Rows of empty cells across the whole width cost nothing.
         {"wide.ods", Ods(Repeat(OdsRow(OdsEmpty("16384")), 20000) + OdsRow(OdsString("x"))), {"20000,0=x"}, 1},
         // Numbers of repeated rows repeat like the other cells.
