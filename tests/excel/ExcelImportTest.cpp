@@ -4,6 +4,7 @@
 #include "tests/excel/HandMadeWorkbooks.h"
 #include "tests/model/RelationModel.h"
 #include "tests/support/MessageScript.h"
+#include "tests/support/TestData.h"
 #include "tests/view/ViewTestSupport.h"
 
 #include "excel/ExcelExport.h"
@@ -413,6 +414,35 @@ TEST_F(ExcelImportTest, PhysicalUpdateKeepsWhatACellCannotSayAndAppliesTheEdits)
     EXPECT_EQ(customer.FindDataByNumber(2)->GetDigits(), 3000000000u);
     EXPECT_EQ(customer.FindDataByNumber(3)->GetDataTypeName(), CString("NOSUCH"));
     EXPECT_EQ(customer.FindDataByNumber(3)->GetColumnName(), CString("CITY"));
+}
+
+// The physical form exported from BuildSource's model with the customer's id at 60 digits, opened
+// and saved by openpyxl with numbers typed where the export wrote texts, as any spreadsheet program
+// stores them: 80 for the id's digits (M2), 12 and 2 for the order line's digits and decimals (M6,
+// N6). openpyxl writes the texts as inline strings and the sheets' targets from the package root.
+TEST_F(ExcelImportTest, PhysicalUpdateFromAWorkbookSavedByOpenpyxlTakesTheDigitsTypedAsNumbers)
+{
+    BuildSource();
+    const std::vector<CFileComp*> files = FilesOf(model.doc);
+    CData& id = *files[0]->FindDataByNumber(1);
+    id.SetDigits(60);
+    ExcelImportWorkbook workbook;
+    workbook.path = TestDataPath("workbooks/physical-openpyxl.xlsx");
+    ASSERT_TRUE(QFileInfo::exists(workbook.path)) << workbook.path.toStdString() << " (ZIVRA_TEST_DATA)";
+    workbook.book = SheetWorkbook::Open(workbook.path);
+    MessageScript script;
+    {
+        CUndoStep step(&model.doc);
+        EXPECT_TRUE(ExcelImport::ImportPhysicalAttributeSheet(model.doc, workbook, services));
+    }
+    EXPECT_EQ(script.Texts(), std::vector<std::string>{U(u8"物理属性更新形式ｼｰﾄからのｲﾝﾎﾟｰﾄ更新が完了しました。"
+                                                         u8"\n概念ﾌｧｲﾙ更新件数 : 0\nﾃﾞｰﾀ項目更新件数 : 2")});
+    EXPECT_EQ(id.GetDigits(), 80u);
+    const CData& line = *files[1]->FindDataByNumber(2);
+    EXPECT_EQ(line.GetDigits(), 12u);
+    EXPECT_EQ(line.GetDecimals(), 2u);
+    EXPECT_EQ(files[0]->FindDataByNumber(2)->GetDigits(), 3000000000u);
+    EXPECT_EQ(files[1]->FindDataByNumber(1)->GetDigits(), 0u);
 }
 
 // LibreOffice saves what we export in its own way (shared strings, its own styles, .ods); read
