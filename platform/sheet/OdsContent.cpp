@@ -1,10 +1,13 @@
 #include "platform/sheet/OdsContent.h"
 
 #include "platform/sheet/Workbook.h"
+#include "platform/sheet/ZipPartDevice.h"
 
 #include <QXmlStreamReader>
 
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -17,8 +20,10 @@ const QString kOfficeNs = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
 const QString kTextNs = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
 
 // Every piece of XML read (element, end tag, run of text or space) is a step: rows without cells
-// or runs of spaces cost nothing else, and this many take Qt's reader about a second.
+// or runs of spaces cost nothing else, and this many take Qt's reader about a second. Its bytes
+// are bounded too, to what it reads in about a second: tens of thousands of rows of texts.
 constexpr long long kMaxSteps = 16LL << 20;
+constexpr std::uint32_t kMaxContentBytes = 64U << 20;
 // Counting stops just past the sheet's edge, so no repetition can make a count overflow.
 constexpr long long kPastRows = kSheetMaxRows + 1LL, kPastColumns = kSheetMaxColumns + 1LL;
 
@@ -47,7 +52,10 @@ std::string DateText(const QString& value)
 class TableReader
 {
 public:
-    TableReader(const Part& content, SheetWorkbook& book) : m_xml(Bytes(content)), m_book(book) {}
+    TableReader(const ZipPackage& zip, const ZipPackage::Entry& content, SheetWorkbook& book)
+        : m_content(zip.Packed(content), content), m_xml(&m_content), m_book(book)
+    {
+    }
 
     void Read()
     {
@@ -58,7 +66,11 @@ public:
             else if (token == QXmlStreamReader::StartElement && m_xml.namespaceUri() == kTableNs)
                 StartElement();
         }
+        // The part's own damage first: the XML reader sees only that its input ended early.
+        m_content.Check();
         CheckXml(m_xml, "content.xml");
+        if (!m_content.Ended())
+            Damage("content.xml: not read to its end");
     }
 
 private:
@@ -202,6 +214,7 @@ private:
         }
     }
 
+    ZipPartDevice m_content;
     QXmlStreamReader m_xml;
     SheetWorkbook& m_book;
     CellBudget m_budget;
@@ -212,8 +225,9 @@ private:
 
 } // namespace ods_content_cpp
 
-void workbook_read::ReadOdsContent(const Part& content, SheetWorkbook& book)
+void workbook_read::ReadOdsContent(const ZipPackage& zip, const ZipPackage::Entry& content, SheetWorkbook& book)
 {
-    CheckTextRuns(content, "content.xml");
-    ods_content_cpp::TableReader(content, book).Read();
+    if (content.unpacked > ods_content_cpp::kMaxContentBytes)
+        TooLarge("content.xml");
+    ods_content_cpp::TableReader(zip, content, book).Read();
 }

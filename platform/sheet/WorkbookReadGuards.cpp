@@ -2,7 +2,6 @@
 
 #include "platform/sheet/Workbook.h"
 
-#include <QXmlStreamReader>
 
 #include <cctype>
 #include <utility>
@@ -23,7 +22,7 @@ constexpr std::size_t kReadWholeBytes = 1 << 20;
 
 void CheckWholeXml(const Part& part, const std::string& name)
 {
-    QXmlStreamReader xml(Bytes(part));
+    PartXmlReader xml(part);
     while (!xml.atEnd())
         xml.readNext();
     CheckXml(xml, name);
@@ -72,9 +71,11 @@ void TooLarge(std::string detail)
     throw Refused{Refusal::TooLarge, std::move(detail)};
 }
 
-QByteArray Bytes(const Part& part)
+PartBuffer::PartBuffer(const Part& part)
+    : m_bytes(QByteArray::fromRawData(reinterpret_cast<const char*>(part.data()), qsizetype(part.size())))
 {
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(part.data()), qsizetype(part.size()));
+    m_buffer.setBuffer(&m_bytes);
+    m_buffer.open(QIODevice::ReadOnly);
 }
 
 std::string CellText(std::string_view utf8)
@@ -124,14 +125,25 @@ std::tuple<int, int, int, int> ReferenceArea(std::string_view reference)
     return {top, left, bottom, right};
 }
 
+bool TextRuns::Follow(const unsigned char* bytes, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        m_run = bytes[i] == '<' || bytes[i] == '>' ? 0 : m_run + 1;
+        if (m_run > guards::kMaxTextRunBytes)
+            return false;
+    }
+    return true;
+}
+
+std::string TextRuns::Reason(const std::string& name)
+{
+    return name + ": a text longer than " + std::to_string(kMaxCellCharacters) + " characters";
+}
+
 void CheckTextRuns(const Part& part, const std::string& name)
 {
-    std::size_t run = 0;
-    for (unsigned char c : part) {
-        run = c == '<' || c == '>' ? 0 : run + 1;
-        if (run > guards::kMaxTextRunBytes)
-            Damage(name + ": a text longer than " + std::to_string(kMaxCellCharacters) + " characters");
-    }
+    if (!TextRuns().Follow(part.data(), part.size()))
+        Damage(TextRuns::Reason(name));
 }
 
 void CheckXml(const QXmlStreamReader& xml, const std::string& name)

@@ -5,8 +5,10 @@
 
 #include "platform/sheet/SheetValue.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QString>
+#include <QXmlStreamReader>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +17,6 @@
 #include <tuple>
 #include <vector>
 
-class QXmlStreamReader;
 class SheetWorksheet;
 
 namespace workbook_read {
@@ -41,8 +42,21 @@ struct Refused
 
 using Part = std::vector<unsigned char>;
 
-// The part's bytes for the XML reader, without a copy.
-QByteArray Bytes(const Part& part);
+// A reader of a part's XML that decodes it a block at a time: given all the bytes at once, Qt's
+// reader first decodes them whole, at twice their size.
+class PartBuffer
+{
+protected:
+    explicit PartBuffer(const Part& part);
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+};
+
+class PartXmlReader : private PartBuffer, public QXmlStreamReader
+{
+public:
+    explicit PartXmlReader(const Part& part) : PartBuffer(part), QXmlStreamReader(&m_buffer) {}
+};
 
 // A text for a cell; throws Refused when it is longer than a cell holds.
 std::string CellText(std::string_view utf8);
@@ -68,6 +82,16 @@ std::tuple<int, int, int, int> ReferenceArea(std::string_view reference);
 
 // A run of XML between markup longer than any cell's text is damage; found before any XML reader
 // builds it (a 100 MB text would take seconds and a gigabyte).
+class TextRuns
+{
+public:
+    // False once a run of the bytes given so far is longer than any cell's text can take.
+    bool Follow(const unsigned char* bytes, std::size_t size);
+    static std::string Reason(const std::string& name);
+
+private:
+    std::size_t m_run = 0;
+};
 void CheckTextRuns(const Part& part, const std::string& name);
 // The reader's error, if any, as damage in the named part.
 void CheckXml(const QXmlStreamReader& xml, const std::string& name);

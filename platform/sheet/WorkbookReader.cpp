@@ -396,7 +396,7 @@ std::unique_ptr<SheetWorkbook> ReadXlsx(const ZipPackage& zip)
 std::unique_ptr<SheetWorkbook> ReadOds(const ZipPackage& zip, const ZipPackage::Entry& content)
 {
     auto book = std::make_unique<SheetWorkbook>(0);
-    ReadOdsContent(zip.Unpack(content), *book);
+    ReadOdsContent(zip, content, *book);
     return book;
 }
 

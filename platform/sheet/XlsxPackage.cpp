@@ -3,7 +3,6 @@
 #include "platform/sheet/Workbook.h"
 
 #include <QUrl>
-#include <QXmlStreamReader>
 
 #include <set>
 #include <utility>
@@ -87,7 +86,7 @@ Relationships ReadRelationships(const ZipPackage& zip, const std::string& source
         return relationships;
     const Part part = zip.Unpack(*entry);
     CheckTextRuns(part, name);
-    QXmlStreamReader xml(Bytes(part));
+    PartXmlReader xml(part);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"Relationship" ||
             xml.namespaceUri() != QLatin1String(kRelationshipsNs))
@@ -123,7 +122,7 @@ std::vector<SheetEntry> WorkbookSheets(const Part& part, const std::string& name
 {
     std::vector<SheetEntry> sheets;
     std::set<std::string> names;
-    QXmlStreamReader xml(Bytes(part));
+    PartXmlReader xml(part);
     if (xml.readNextStartElement() && xml.name() != u"workbook")
         throw Refused{Refusal::NotWorkbook, {}};
     while (!xml.atEnd()) {
@@ -164,7 +163,7 @@ bool NeedsScan(const Part& part)
 std::vector<XlsxPackage::InlineCell> ScanSheetPart(const Part& part, const std::string& name, long long& arrayCells)
 {
     std::vector<XlsxPackage::InlineCell> cells;
-    QXmlStreamReader xml(Bytes(part));
+    PartXmlReader xml(part);
     long long row = -1, column = -1;
     bool inInline = false;
     int phonetic = 0;

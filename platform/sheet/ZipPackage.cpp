@@ -15,7 +15,6 @@ constexpr std::uint32_t kDirectoryHeader = 0x02014b50;
 constexpr std::uint32_t kEndRecord = 0x06054b50;
 constexpr std::uint32_t kZip64Locator = 0x07064b50;
 constexpr std::uint64_t kEndRecordSize = 22, kDirectoryHeaderSize = 46, kLocalHeaderSize = 30;
-constexpr std::uint16_t kStored = 0, kDeflated = 8;
 
 std::uint32_t Le(std::string_view bytes, std::uint64_t at, int size)
 {
@@ -152,7 +151,7 @@ workbook_read::Part ZipPackage::Unpack(const Entry& entry) const
     using namespace zip_package_cpp;
     if (entry.unpacked > workbook_read::kMaxPartBytes)
         workbook_read::TooLarge();
-    const std::string_view packed = m_bytes.substr(entry.data, entry.packed);
+    const std::string_view packed = Packed(entry);
     if (entry.method == kStored && entry.packed != entry.unpacked)
         workbook_read::Damage(entry.name + ": not of the size the zip directory gives");
     workbook_read::Part part = entry.method == kStored ? workbook_read::Part(packed.begin(), packed.end())

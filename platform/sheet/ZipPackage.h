@@ -16,6 +16,8 @@
 class ZipPackage
 {
 public:
+    static constexpr std::uint16_t kStored = 0, kDeflated = 8;
+
     struct Entry
     {
         std::string name;
@@ -35,6 +37,8 @@ public:
     const Entry* Find(const std::string& name) const;
     // The whole part, exactly of the size and CRC-32 the directory gives; throws Refused.
     workbook_read::Part Unpack(const Entry& entry) const;
+    // The part's bytes as they lie in the zip.
+    std::string_view Packed(const Entry& entry) const { return m_bytes.substr(entry.data, entry.packed); }
 
 private:
     explicit ZipPackage(std::string_view bytes) : m_bytes(bytes) {}

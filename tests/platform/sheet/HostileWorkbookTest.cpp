@@ -165,6 +165,7 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
          u8"壊れている"},
         // A part whose bytes are not those its CRC-32 was taken of.
         {"crc.xlsx", WithPartByteChanged(sound, "xl/worksheets/sheet1.xml", 100), u8"壊れている"},
+        {"crc.ods", WithPartByteChanged(Ods(OdsRow(OdsString("x"))), "content.xml", 100), u8"壊れている"},
         {"cut.xlsx", CutPart(XlsxParts(Rows()), "xl/worksheets/sheet1.xml", "<row r=\"20001\">"), u8"壊れている"},
         {"rels.xlsx", CutPart(XlsxParts(""), "xl/_rels/workbook.xml.rels", "<Relationship Id=\"rId3\""),
          u8"壊れている"},

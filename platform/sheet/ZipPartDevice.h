@@ -1,0 +1,47 @@
+// A part of a zip read as a device, unpacked a block at a time as its reader asks, so a reader that
+// stops early (a budget spent, damage found) never unpacks the rest, and memory stays a block. The
+// size and CRC-32 the directory gives are checked at the end of the data, and a run of text longer
+// than a cell holds as it passes: the device then ends, and Check() throws the refusal.
+#pragma once
+
+#include "platform/sheet/ZipPackage.h"
+
+#include <QIODevice>
+
+#include <zlib.h>
+
+#include <string>
+#include <string_view>
+
+class ZipPartDevice : public QIODevice
+{
+public:
+    ZipPartDevice(std::string_view packed, const ZipPackage::Entry& entry);
+    ~ZipPartDevice() override;
+    ZipPartDevice(const ZipPartDevice&) = delete;
+    ZipPartDevice& operator=(const ZipPartDevice&) = delete;
+
+    bool isSequential() const override { return true; }
+    // Throws workbook_read::Refused when the part was found damaged.
+    void Check() const;
+    // Whether the whole part was read, of the right size and CRC-32.
+    bool Ended() const { return m_ended; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 Unpack(char* data, qint64 maxSize);
+    void Fail(std::string why);
+
+    const ZipPackage::Entry& m_entry;
+    std::string_view m_packed;
+    z_stream m_stream{};
+    bool m_inflating = false;
+    bool m_ended = false;
+    uLong m_crc = 0;
+    std::uint64_t m_unpacked = 0;
+    workbook_read::TextRuns m_runs;
+    std::string m_failure;
+};
