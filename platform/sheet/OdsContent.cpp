@@ -80,7 +80,10 @@ private:
             return false;
         if (++m_steps > kMaxSteps)
             TooLarge("content.xml");
-        m_xml.readNext();
+        // No spreadsheet program writes a document type: its entities would expand or reach
+        // outside the file, or leave cells empty without a word.
+        if (m_xml.readNext() == QXmlStreamReader::DTD)
+            Damage("content.xml: a document type declaration");
         return true;
     }
 

@@ -191,6 +191,11 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
         {"disk.xlsx", WithEntryCounts(sound, 7, 1), u8"壊れている"},
         // A cell past the last column.
         {"xfe.xlsx", Xlsx("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>"), u8"壊れている"},
+        // An entity that would name a file outside the workbook.
+        {"entity.ods",
+         StoredZip(Edited(OdsParts(OdsRow(OdsString("&x;"))), {},
+                          {{"?>", "?><!DOCTYPE d [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"}})),
+         u8"壊れている"},
         {"cut.ods", CutPart(OdsParts(OdsRow(OdsString("x"))), "content.xml", "</table:table>"), u8"壊れている"},
         // A long text repeated over many cells: gigabytes from a few bytes.
         {"long.ods", Ods(OdsRow(OdsString(std::string(30000, 'x'), "16384"), "1000")), u8"大きすぎる"},
