@@ -383,7 +383,51 @@ void PainterDevice::Line(const DCState& state, POINT from, POINT to)
     if (shape.null)
         return;
     const QPointF a = ShapePoint(state, from, shape), b = ShapePoint(state, to, shape);
+    if (const std::optional<QRect> run = StraightRun(state, shape, a, b)) {
+        DrawShape(state, shape, BrushUse::Ignored, Qt::RoundJoin, [&] { FillRun(*run, m_painter.pen().color()); });
+        return;
+    }
     DrawShape(state, shape, BrushUse::Ignored, Qt::RoundJoin, [&] { m_painter.drawLine(a, b); });
+}
+
+void PainterDevice::FillRun(const QRect& run, QColor color)
+{
+    // An opaque colour over the pixels leaves the colour itself, so a run inside the picture and
+    // a clip of one rectangle is written straight into the pixels (the painter writes them at
+    // once, and its fill steps row by row through a column).
+    QImage& image = *Image();
+    if ((m_clip && m_clip->rectCount() != 1) || !m_painter.paintEngine() ||
+        !m_painter.paintEngine()->systemClip().isEmpty()) {
+        m_painter.fillRect(run, color);
+        return;
+    }
+    const QRect pixels = run & image.rect() & (m_clip ? m_clip->boundingRect() : image.rect());
+    auto* bits = const_cast<uchar*>(image.constBits());
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        std::fill_n(reinterpret_cast<uint*>(bits + stride * y) + pixels.left(), pixels.width(), color.rgb());
+}
+
+std::optional<QRect> PainterDevice::StraightRun(const DCState& state, const PenShape& shape, QPointF a, QPointF b)
+{
+    const QImage* image = Image();
+    const QImage::Format format = image ? image->format() : QImage::Format_Invalid;
+    const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                       format == QImage::Format_ARGB32_Premultiplied;
+    const bool solid = PainterFile::DashPattern(int(state.pen->log.lopnStyle & PS_STYLE_MASK)).isEmpty();
+    const bool straight = a.x() == b.x() || a.y() == b.y();
+    constexpr qreal reach = 1 << 21; // as far as the two were compared
+    const bool near = std::max({std::abs(a.x()), std::abs(a.y()), std::abs(b.x()), std::abs(b.y())}) < reach;
+    if (!rgb32 || !shape.cosmetic || !solid || !straight || !near || image->devicePixelRatio() != 1 ||
+        m_painter.transform().type() != QTransform::TxNone ||
+        PainterFile::RopComposition(state.rop2) != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    // The painter's one-pixel line along a row or a column covers the pixels from its lower end up
+    // to but excluding its upper one, whichever way it runs, and the one pixel where both ends
+    // meet: the same pixels filled as a rectangle need no walk along the line pixel by pixel.
+    const QPoint low(int(std::min(a.x(), b.x())), int(std::min(a.y(), b.y())));
+    const QPoint high(int(std::max(a.x(), b.x())), int(std::max(a.y(), b.y())));
+    return QRect(low, QPoint(std::max(low.x(), high.x() - 1), std::max(low.y(), high.y() - 1)));
 }
 
 void PainterDevice::Polyline(const DCState& state, const POINT* points, int count)

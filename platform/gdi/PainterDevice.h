@@ -187,6 +187,10 @@ private:
     QRect DeviceBox(const DCState& state, const RECT& rect) const;
     QRectF ShapeRect(const QRect& box, const PenShape& shape, bool curved) const;
     QPointF ShapePoint(const DCState& state, POINT p, const PenShape& shape) const;
+    // The pixels of a one-pixel solid line along a row or a column of a picture, drawn with the
+    // colour over what lies there; nullopt for any other line, which the painter draws.
+    std::optional<QRect> StraightRun(const DCState& state, const PenShape& shape, QPointF a, QPointF b);
+    void FillRun(const QRect& run, QColor color);
     void DrawPath(const DCState& state, const QPainterPath& path, bool withBrush);
     FontEntry& FontFor(const DCState& state);
     // The line height in logical units (the text metrics' height and a text extent's height).
