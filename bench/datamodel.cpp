@@ -3,8 +3,11 @@
 // apart, so no text repeats), and 999 1:N relation arrows, each from a file to the next.
 // Measured: the drawing view's full repaint at zoom 100 (what a 1920 x 1200 window shows), 33 and
 // 25 (most of the model in sight), and every file drawn once through the drawing layer onto a
-// picture.
+// picture. A denser model of distinct names (1,000 files of 20 items, 400 apart as a model filled
+// by hand lies, its items named after their file) is repainted at zoom 33, where its whole screen
+// of over 20,000 distinct strings is drawn, and at zoom 25.
 #include "bench/support/ImageCanvas.h"
+#include "bench/support/ModelFill.h"
 #include "bench/support/QtBenchmark.h"
 #include "bench/support/RectangleGridView.h"
 #include "document/UndoStep.h"
@@ -33,6 +36,7 @@ constexpr int kCellHeight = 900;
 constexpr DWORD kNormalDisplay = 0x10000;
 
 RectangleGridView* g_model = nullptr;
+RectangleGridView* g_distinct = nullptr;
 
 CString Numbered(const char* stem, int number)
 {
@@ -77,9 +81,9 @@ void AddArrows(CZivraDoc& doc)
     }
 }
 
-void RepaintFully(benchmark::State& state)
+void Repaint(benchmark::State& state, RectangleGridView& model)
 {
-    CZivraView& view = g_model->View();
+    CZivraView& view = model.View();
     view.SetZoom(int(state.range(0)));
     view.UpdateWindow();
     for (auto _ : state) {
@@ -89,7 +93,18 @@ void RepaintFully(benchmark::State& state)
     state.counters["files"] = kFiles;
     state.counters["arrows"] = kFiles - 1;
 }
+
+void RepaintFully(benchmark::State& state)
+{
+    Repaint(state, *g_model);
+}
 BENCHMARK(RepaintFully)->Name("BM_FullRepaint")->Arg(100)->Arg(33)->Arg(25)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintDistinctNames(benchmark::State& state)
+{
+    Repaint(state, *g_distinct);
+}
+BENCHMARK(BM_RepaintDistinctNames)->Arg(33)->Arg(25)->Unit(benchmark::kMillisecond);
 
 // Each file drawn once at zoom 100 onto a 2000 x 2000 picture (the files fall on top of each
 // other): what painting the whole model costs wherever it lies.
@@ -127,5 +142,12 @@ int main(int argc, char** argv)
     AddArrows(model.Doc());
     model.View().SendMessage(WM_COMMAND, ID_MODEL_NORMAL_DISPLAY);
     g_model = &model;
+    RectangleGridView distinct(0, 0, 9303);
+    FillModel(distinct.Doc(), kFiles, kItems);
+    const CSize pages = distinct.Doc().FitPageCount(0, 0);
+    distinct.Doc().SetPages(pages.cx, pages.cy);
+    distinct.View().OnInitialUpdate();
+    distinct.View().SendMessage(WM_COMMAND, ID_MODEL_NORMAL_DISPLAY);
+    g_distinct = &distinct;
     return qt.Run();
 }

@@ -123,16 +123,22 @@ double EllipseAngle(const QRectF& rect, QPointF p)
 
 bool g_plainText = false;
 int g_nextFontSerial = 1;
+// Paints of text on the pictures that share kept fonts, counted, and the last one that let go
+// of stamps to make room.
+unsigned g_picturePaints = 0;
+unsigned g_stampsSwept = 0;
 
-// Fonts and strings kept per device: enough for the fonts of a drawing and the labels of a view.
-// A font's strings are dropped all at once when they fill it, so a view showing more strings than
-// that shapes every one of them again on every repaint: a screenful of a model at the smallest
+// Fonts kept per device: enough for the fonts of a drawing. A font keeps at least this many
+// strings (and blocks and layouts) before it sweeps them: a screenful of a model at the smallest
 // zoom that shows text holds over 9,000 distinct strings (1,000 files of 20 items show 22,000 on
-// a large screen).
+// a large screen), and a screen holding more keeps them all, as the two last paints used them.
 constexpr std::size_t kFontSlots = 16;
 constexpr std::size_t kTextsPerFont = 32768;
-// Stamps of all devices together stay below this many bytes; past it strings are drawn glyph by
-// glyph again.
+// No screen shows more strings than this (16 pixels a string on 1920 x 1200): a picture drawing
+// more (a whole model at once) empties a full map as other devices do.
+constexpr std::size_t kTextsPerScreen = 131072;
+// Stamps of all devices together stay below this many bytes; past it those of strings off the
+// screen are let go, and past that strings are drawn glyph by glyph again.
 constexpr qsizetype kStampBytes = qsizetype(48) << 20;
 std::atomic<qsizetype> g_stampBytes{0};
 std::atomic<long> g_stampsCopied{0};
@@ -214,6 +220,7 @@ bool PainterDevice::Retarget(QPaintDevice* device)
     const bool guiThread = QCoreApplication::instance() && QThread::currentThread() == qApp->thread();
     m_fonts = device && device->devType() == QInternal::Image && guiThread ? &PictureFonts() : &m_ownFonts;
     m_appliedFont = 0;
+    m_paint = 0;
     if (!device || !m_painter.begin(device))
         return false;
     m_painter.setRenderHint(QPainter::Antialiasing, false);
@@ -376,7 +383,51 @@ void PainterDevice::Line(const DCState& state, POINT from, POINT to)
     if (shape.null)
         return;
     const QPointF a = ShapePoint(state, from, shape), b = ShapePoint(state, to, shape);
+    if (const std::optional<QRect> run = StraightRun(state, shape, a, b)) {
+        DrawShape(state, shape, BrushUse::Ignored, Qt::RoundJoin, [&] { FillRun(*run, m_painter.pen().color()); });
+        return;
+    }
     DrawShape(state, shape, BrushUse::Ignored, Qt::RoundJoin, [&] { m_painter.drawLine(a, b); });
+}
+
+void PainterDevice::FillRun(const QRect& run, QColor color)
+{
+    // An opaque colour over the pixels leaves the colour itself, so a run inside the picture and
+    // a clip of one rectangle is written straight into the pixels (the painter writes them at
+    // once, and its fill steps row by row through a column).
+    QImage& image = *Image();
+    if ((m_clip && m_clip->rectCount() != 1) || !m_painter.paintEngine() ||
+        !m_painter.paintEngine()->systemClip().isEmpty()) {
+        m_painter.fillRect(run, color);
+        return;
+    }
+    const QRect pixels = run & image.rect() & (m_clip ? m_clip->boundingRect() : image.rect());
+    auto* bits = const_cast<uchar*>(image.constBits());
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        std::fill_n(reinterpret_cast<uint*>(bits + stride * y) + pixels.left(), pixels.width(), color.rgb());
+}
+
+std::optional<QRect> PainterDevice::StraightRun(const DCState& state, const PenShape& shape, QPointF a, QPointF b)
+{
+    const QImage* image = Image();
+    const QImage::Format format = image ? image->format() : QImage::Format_Invalid;
+    const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                       format == QImage::Format_ARGB32_Premultiplied;
+    const bool solid = PainterFile::DashPattern(int(state.pen->log.lopnStyle & PS_STYLE_MASK)).isEmpty();
+    const bool straight = a.x() == b.x() || a.y() == b.y();
+    constexpr qreal reach = 1 << 21; // as far as the two were compared
+    const bool near = std::max({std::abs(a.x()), std::abs(a.y()), std::abs(b.x()), std::abs(b.y())}) < reach;
+    if (!rgb32 || !shape.cosmetic || !solid || !straight || !near || image->devicePixelRatio() != 1 ||
+        m_painter.transform().type() != QTransform::TxNone ||
+        PainterFile::RopComposition(state.rop2) != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    // The painter's one-pixel line along a row or a column covers the pixels from its lower end up
+    // to but excluding its upper one, whichever way it runs, and the one pixel where both ends
+    // meet: the same pixels filled as a rectangle need no walk along the line pixel by pixel.
+    const QPoint low(int(std::min(a.x(), b.x())), int(std::min(a.y(), b.y())));
+    const QPoint high(int(std::max(a.x(), b.x())), int(std::max(a.y(), b.y())));
+    return QRect(low, QPoint(std::max(low.x(), high.x() - 1), std::max(low.y(), high.y() - 1)));
 }
 
 void PainterDevice::Polyline(const DCState& state, const POINT* points, int count)
@@ -601,16 +652,37 @@ PainterDevice::FontEntry& PainterDevice::FontFor(const DCState& state)
     return *fonts.front();
 }
 
+template <typename Value>
+Value* PainterDevice::Kept<Value>::Find(const std::string& key, unsigned paint)
+{
+    auto found = entries.find(key);
+    if (found == entries.end())
+        return nullptr;
+    found->second.paint = paint;
+    return &found->second.value;
+}
+
+template <typename Value>
+Value& PainterDevice::Kept<Value>::Add(std::string key, Value value, unsigned paint)
+{
+    if (entries.size() >= std::max(limit, PainterFile::kTextsPerFont)) {
+        if (paint != 0)
+            std::erase_if(entries, [paint](const auto& slot) { return slot.second.paint + 1 < paint; });
+        if (paint == 0 || entries.size() >= PainterFile::kTextsPerScreen)
+            entries.clear();
+        limit = std::min(2 * entries.size(), PainterFile::kTextsPerScreen);
+    }
+    return entries.insert_or_assign(std::move(key), Slot{std::move(value), paint}).first->second.value;
+}
+
 PainterDevice::ShapedText& PainterDevice::ShapedFor(FontEntry& entry, const CString& text)
 {
-    auto found = entry.texts.find(text.Bytes());
-    if (found != entry.texts.end())
-        return found->second;
-    if (entry.texts.size() >= PainterFile::kTextsPerFont)
-        entry.texts.clear();
-    ShapedText& shaped = entry.texts[text.Bytes()];
+    const unsigned paint = Paint(false);
+    if (ShapedText* kept = entry.texts.Find(text.Bytes(), paint))
+        return *kept;
+    ShapedText shaped;
     shaped.text = ToQString(text);
-    return shaped;
+    return entry.texts.Add(text.Bytes(), std::move(shaped), paint);
 }
 
 int PainterDevice::WidthOf(const FontEntry& entry, ShapedText& shaped) const
@@ -807,11 +879,11 @@ const PainterDevice::Stamp* PainterDevice::FindStamp(const Stamps& stamps, QRgb 
 }
 
 const PainterDevice::Stamp* PainterDevice::MakeStamp(Stamps& stamps, const std::vector<Placed>& placed, QRgb color,
-                                                     uint background, QImage::Format format) const
+                                                     uint background, QImage::Format format)
 {
     const StampMask& mask = *stamps.mask;
     const QRect ring = mask.bounds.adjusted(-1, -1, 1, 1);
-    if (PainterFile::g_stampBytes + qsizetype(ring.width()) * ring.height() * 4 > PainterFile::kStampBytes)
+    if (!RoomForStamp(qsizetype(ring.width()) * ring.height() * 4))
         return nullptr;
     auto stamp = std::make_unique<Stamp>();
     stamp->color = color;
@@ -834,15 +906,60 @@ const PainterDevice::Stamp* PainterDevice::MakeStamp(Stamps& stamps, const std::
     return stamps.made.back().get();
 }
 
-bool PainterDevice::MayMakeStamp()
+bool PainterDevice::RoomForStamp(qsizetype bytes)
 {
-    // Making a stamp costs several drawings of the string: a picture makes a few at first and
-    // then one for every few copies it made, so a drawing of many strings seen once or twice
-    // does not pay for more of them at once than copying gains.
+    const auto fits = [&] { return PainterFile::g_stampBytes + bytes <= PainterFile::kStampBytes; };
+    if (fits() || m_paint == 0 || PainterFile::g_stampsSwept == m_paint)
+        return fits();
+    // The budget goes to what the view shows: the stamps of strings and blocks that neither this
+    // paint nor the one before drew are let go (once a paint), and made again if they come back.
+    PainterFile::g_stampsSwept = m_paint;
+    const auto sweep = [this](Stamps& stamps) {
+        if (stamps.paint + 1 < m_paint)
+            stamps.made.clear();
+    };
+    for (const std::unique_ptr<FontEntry>& entry : PictureFonts()) {
+        for (auto& text : entry->texts.entries)
+            sweep(text.second.value.stamps);
+        for (auto& block : entry->blocks.entries)
+            sweep(block.second.value.stamps);
+    }
+    return fits();
+}
+
+bool PainterDevice::MayMakeStamp(bool shownAgain)
+{
+    // Making a stamp costs several drawings of the string. What a view showed on its last paint
+    // and shows again is what it keeps showing (a repaint, a scroll, an edit elsewhere), so it
+    // pays within a few paints, however many strings the screen holds. Of the rest a picture
+    // makes a few at first and then one for every few copies it made, so a drawing of many
+    // strings seen once or twice does not pay for more of them at once than copying gains.
+    if (shownAgain)
+        return true;
     if (m_stampsMade >= PainterFile::kStampsAtFirst + m_stampsCopied / 4)
         return false;
     ++m_stampsMade;
     return true;
+}
+
+unsigned PainterDevice::Paint(bool drawing)
+{
+    if (m_fonts != &PictureFonts())
+        return 0;
+    if (m_paint == 0 && drawing)
+        m_paint = ++PainterFile::g_picturePaints;
+    return m_paint ? m_paint : std::max(1U, PainterFile::g_picturePaints);
+}
+
+bool PainterDevice::ShownAgain(Stamps& stamps)
+{
+    if (Paint(true) == 0)
+        return false;
+    if (stamps.paint != m_paint) {
+        stamps.shownAgain = stamps.paint != 0 && stamps.paint + 1 == m_paint;
+        stamps.paint = m_paint;
+    }
+    return stamps.shownAgain;
 }
 
 bool PainterDevice::StampRuns(const DCState& state, Stamps& stamps, const std::function<std::vector<Placed>()>& placed,
@@ -852,13 +969,14 @@ bool PainterDevice::StampRuns(const DCState& state, Stamps& stamps, const std::f
     QImage* image = Image();
     if (!image || (stamps.mask && stamps.mask->bounds.isEmpty()) || !CanStamp(*image))
         return false;
+    const bool shownAgain = ShownAgain(stamps);
     // Runs drawn once are drawn glyph by glyph: a stamp pays from the second time on.
     if (stamps.uses < 1) {
         ++stamps.uses;
         return false;
     }
     if (!stamps.mask) {
-        if (!MayMakeStamp())
+        if (!MayMakeStamp(shownAgain))
             return false;
         stamps.mask = MaskOf(placed(), ink, std::max(4, margin), image->format());
     }
@@ -905,13 +1023,15 @@ bool PainterDevice::StampRuns(const DCState& state, Stamps& stamps, const std::f
     int met = 0;
     // The stamp for pixels on that colour; null when there is none. Stamps are made for the
     // colour most pixels lie on and for colours in runs (a band, a line of the box), not for
-    // the smoothed pixels of other strings.
+    // the smoothed pixels of other strings, unless the view showed the runs on its last paint
+    // too: then what lies under them (the border of a small box, a neighbour's glyphs at a small
+    // zoom) lies there again on the next.
     const auto stampOn = [&](uint colour, bool make) -> const Stamp* {
         for (int i = 0; i < met; ++i)
             if (colours[i] == colour)
                 return found[i];
         const Stamp* stamp = FindStamp(stamps, rgb, colour, image->format());
-        if (!stamp && make && stamps.made.size() < PainterFile::kStampsKept && MayMakeStamp())
+        if (!stamp && make && stamps.made.size() < PainterFile::kStampsKept && MayMakeStamp(shownAgain))
             stamp = MakeStamp(stamps, runs(), rgb, colour, image->format());
         if (stamp && stamp->pixels.isNull())
             stamp = nullptr;
@@ -942,7 +1062,7 @@ bool PainterDevice::StampRuns(const DCState& state, Stamps& stamps, const std::f
             int end = i + 1;
             while (end < width && row[end] == row[i])
                 ++end;
-            if (!stampOn(row[i], end - i >= 4)) {
+            if (!stampOn(row[i], shownAgain || end - i >= 4)) {
                 rowMixed = true;
                 ++mixedRows;
             }
@@ -1011,14 +1131,12 @@ const TextLayout* PainterDevice::KeptLayout(const DCState& state, const CString&
                           metrics.yUp, int(format), box.cx,      box.cy};
     std::string key(reinterpret_cast<const char*>(header), sizeof header);
     key += text.Bytes();
-    auto found = entry.layouts.find(key);
-    if (found != entry.layouts.end())
-        return found->second.get();
-    if (entry.layouts.size() >= PainterFile::kTextsPerFont)
-        entry.layouts.clear();
+    const unsigned paint = Paint(false);
+    if (const std::unique_ptr<TextLayout>* kept = entry.layouts.Find(key, paint))
+        return kept->get();
     auto layout = std::make_unique<TextLayout>(text, RECT{0, 0, box.cx, box.cy}, format, metrics,
                                                [&](const CString& piece) { return int(MeasureText(state, piece).cx); });
-    return entry.layouts.emplace(std::move(key), std::move(layout)).first->second.get();
+    return entry.layouts.Add(std::move(key), std::move(layout), paint).get();
 }
 
 bool PainterDevice::TextLines(const DCState& state, const std::vector<TextLayout::Piece>& pieces, POINT shift,
@@ -1041,13 +1159,9 @@ bool PainterDevice::TextLines(const DCState& state, const std::vector<TextLayout
         key.append(reinterpret_cast<const char*>(header), sizeof header);
         key += piece.text.Bytes();
     }
-    auto found = entry.blocks.find(key);
-    if (found == entry.blocks.end()) {
-        if (entry.blocks.size() >= PainterFile::kTextsPerFont)
-            entry.blocks.clear();
-        found = entry.blocks.emplace(std::move(key), FontEntry::Block()).first;
-    }
-    FontEntry::Block& block = found->second;
+    const unsigned paint = Paint(false);
+    FontEntry::Block* kept = entry.blocks.Find(key, paint);
+    FontEntry::Block& block = kept ? *kept : entry.blocks.Add(std::move(key), FontEntry::Block(), paint);
     ApplyClip(state);
     SetComposition(QPainter::CompositionMode_SourceOver);
     SetTextPenAndFont(state, entry);

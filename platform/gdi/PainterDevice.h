@@ -110,6 +110,8 @@ private:
     struct Stamps
     {
         int uses = 0;
+        unsigned paint = 0;      // the last paint of the shared pictures that drew it
+        bool shownAgain = false; // that paint drew it and so did the one before
         std::optional<StampMask> mask;
         std::vector<std::unique_ptr<Stamp>> made;
     };
@@ -123,6 +125,25 @@ private:
         QList<QGlyphRun> runs;    // positions relative to the line's top
         qreal ascent = 0;
         Stamps stamps;
+    };
+    // A font's strings, blocks or layouts by key, each with the last paint of the shared pictures
+    // that used it. A full map keeps what this paint and the one before used (a screenful, however
+    // many strings it holds) and may then hold twice that, up to a bound, before it is swept
+    // again; on a device that keeps its own fonts (a printer, a PDF) a full map is emptied.
+    template <typename Value>
+    struct Kept
+    {
+        struct Slot
+        {
+            Value value;
+            unsigned paint = 0;
+        };
+        std::unordered_map<std::string, Slot> entries;
+        std::size_t limit = 0; // twice what the last sweep kept
+
+        // The value kept for the key, marked as used on the paint; null when there is none.
+        Value* Find(const std::string& key, unsigned paint);
+        Value& Add(std::string key, Value value, unsigned paint);
     };
     // Models draw thousands of labels in a few fonts: each distinct logical font at a height keeps
     // its QFont, metrics and the strings drawn in it.
@@ -139,7 +160,7 @@ private:
         std::optional<QFontMetrics> metrics;
         int ascent = 0, descent = 0, lineHeight = 0, leading = 0, aveCharWidth = 0, maxWidth = 0;
         int lineStep = 0; // from line to line in the logical font's units; 0: from the pixels
-        std::unordered_map<std::string, ShapedText> texts;
+        Kept<ShapedText> texts;
         // The lines of DrawText calls, each relative to the first line's origin on its baseline.
         struct Block
         {
@@ -147,9 +168,9 @@ private:
             QRect ink;
             Stamps stamps;
         };
-        std::unordered_map<std::string, Block> blocks;
+        Kept<Block> blocks;
         // DrawText's layouts at 0, 0, by mapping scale, metrics, format, box and text.
-        std::unordered_map<std::string, std::unique_ptr<TextLayout>> layouts;
+        Kept<std::unique_ptr<TextLayout>> layouts;
     };
 
     PenShape ShapeOf(const DCState& state) const;
@@ -166,6 +187,10 @@ private:
     QRect DeviceBox(const DCState& state, const RECT& rect) const;
     QRectF ShapeRect(const QRect& box, const PenShape& shape, bool curved) const;
     QPointF ShapePoint(const DCState& state, POINT p, const PenShape& shape) const;
+    // The pixels of a one-pixel solid line along a row or a column of a picture, drawn with the
+    // colour over what lies there; nullopt for any other line, which the painter draws.
+    std::optional<QRect> StraightRun(const DCState& state, const PenShape& shape, QPointF a, QPointF b);
+    void FillRun(const QRect& run, QColor color);
     void DrawPath(const DCState& state, const QPainterPath& path, bool withBrush);
     FontEntry& FontFor(const DCState& state);
     // The line height in logical units (the text metrics' height and a text extent's height).
@@ -180,11 +205,22 @@ private:
     bool StampRuns(const DCState& state, Stamps& stamps, const std::function<std::vector<Placed>()>& placed,
                    const QRect& ink, int margin, QPoint origin, const std::optional<QRect>& box, COLORREF color);
     bool CanStamp(const QImage& image) const;
-    bool MayMakeStamp();
+    // Whether a stamp may be made now; one for runs that a view showed on its last paint as well
+    // always may.
+    bool MayMakeStamp(bool shownAgain);
+    // Marks the runs as drawn on this device's paint and tells whether the paint before drew them too.
+    bool ShownAgain(Stamps& stamps);
+    // The paint of the shared pictures that this device's use of kept strings belongs to: its own
+    // once it draws text, the last one before (measuring alone makes no paint); 0 for a device
+    // that keeps its own fonts.
+    unsigned Paint(bool drawing);
     StampMask MaskOf(const std::vector<Placed>& placed, const QRect& ink, int margin, QImage::Format format) const;
     static const Stamp* FindStamp(const Stamps& stamps, QRgb color, uint background, QImage::Format format);
     const Stamp* MakeStamp(Stamps& stamps, const std::vector<Placed>& placed, QRgb color, uint background,
-                           QImage::Format format) const;
+                           QImage::Format format);
+    // Whether a stamp of that many bytes stays within the budget of all devices, after letting go
+    // of stamps off the screen if it would not.
+    bool RoomForStamp(qsizetype bytes);
     // The runs drawn onto a picture of the format filled with the background, rect being where
     // the picture lies around their origin.
     QImage DrawnAlone(const std::vector<Placed>& placed, QImage::Format format, const QRect& rect, uint background,
@@ -204,6 +240,10 @@ private:
     // The brush last handed to the painter, and the font entry it has (0: none).
     QBrush m_brush;
     int m_appliedFont = 0;
+    // The paint among pictures sharing kept fonts that this device's text belongs to: counted when
+    // it first draws text (a picture with outlines alone is no paint of text); 0 until then and
+    // on devices that keep their own fonts.
+    unsigned m_paint = 0;
     // Masks and stamps made, and stamps copied, on this device.
     long m_stampsMade = 0;
     long m_stampsCopied = 0;

@@ -1,5 +1,8 @@
 #include "ImageFixture.h"
 
+#include <QPainter>
+#include <QRegion>
+
 namespace {
 
 class ShapeTest : public ImageFixture
@@ -177,6 +180,46 @@ TEST_F(ShapeTest, ClippingLimitsDrawing)
     dc.SelectClipRgn(nullptr);
     dc.LineTo(30, 20);
     EXPECT_TRUE(IsColor(30, 15, Qt::black));
+}
+
+// One-pixel lines along a row or a column are filled rather than walked by the painter: they must
+// leave the very pixels the painter's own line leaves, whichever way they run, where both ends
+// meet, off the picture's edges and inside a clip of one rectangle or of two.
+TEST_F(ShapeTest, StraightLinesLeaveThePaintersOwnPixels)
+{
+    const struct
+    {
+        QPoint from, to;
+    } lines[] = {{{10, 10}, {60, 10}},  {{60, 12}, {10, 12}},    {{14, 5}, {14, 80}},   {{16, 80}, {16, 5}},
+                 {{30, 30}, {30, 30}},  {{30, 32}, {31, 32}},    {{31, 34}, {30, 34}},  {{-40, 50}, {400, 50}},
+                 {{300, 52}, {-8, 52}}, {{100, -9}, {100, 300}}, {{199, 0}, {199, 199}}};
+    CRgn left, right, both;
+    left.CreateRectRgn(0, 0, 40, 200);
+    right.CreateRectRgn(50, 0, 200, 200);
+    both.CreateRectRgn(0, 0, 0, 0);
+    both.CombineRgn(&left, &right, RGN_OR);
+    CRgn* clips[] = {nullptr, &right, &both};
+    for (CRgn* clip : clips) {
+        Open(Qt::white);
+        dc.SelectClipRgn(clip);
+        QImage painted(image.size(), image.format());
+        painted.fill(Qt::white);
+        QPainter painter(&painted);
+        if (clip)
+            painter.setClipRegion(clip == &right ? QRegion(50, 0, 150, 200)
+                                                 : QRegion(0, 0, 40, 200) + QRegion(50, 0, 150, 200));
+        QPen pen(Qt::black);
+        pen.setWidth(0);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        for (const auto& line : lines) {
+            dc.MoveTo(line.from.x(), line.from.y());
+            dc.LineTo(line.to.x(), line.to.y());
+            painter.drawLine(line.from, line.to);
+        }
+        painter.end();
+        EXPECT_EQ(image, painted) << "clip " << (clip == nullptr ? "none" : clip == &right ? "one" : "two");
+    }
 }
 
 // A page's masks fill the clip box to blank what lies outside the drawing. Where a logical unit is

@@ -81,17 +81,43 @@ void DrawScene(CDC& dc)
     dc.SelectClipRgn(nullptr);
 }
 
-QImage Render(bool plain)
+constexpr int kScreenStrings = 400;
+
+// A screen of distinct strings packed as the items of many small files are at a small zoom, each
+// in its own box crossed by a line, on a 600 x 400 picture: half drawn as blocks, half as strings.
+void DrawScreenOfNames(CDC& dc)
+{
+    dc.SetBkMode(TRANSPARENT);
+    CFont font;
+    const LOGFONT lf = Font(-9);
+    font.CreateFontIndirect(&lf);
+    CFont* old = dc.SelectObject(&font);
+    for (int i = 0; i < kScreenStrings; ++i) {
+        const int x = i % 8 * 75, y = i / 8 * 8;
+        dc.MoveTo(x + 20, y);
+        dc.LineTo(x + 20, y + 8);
+        CString name;
+        name.Format("%s%d", CString(u8"項目").GetString(), 1000 + i);
+        CRect box(x, y, x + 74, y + 8);
+        if (i % 2)
+            dc.DrawText(name, &box, DT_NOPREFIX);
+        else
+            dc.ExtTextOut(x, y, ETO_CLIPPED, &box, name);
+    }
+    dc.SelectObject(old);
+}
+
+QImage Render(bool plain, void (*scene)(CDC&) = DrawScene, QSize size = QSize(420, 300))
 {
     PainterDevice::SetPlainText(plain);
-    QImage image(420, 300, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         CDC dc;
         EXPECT_TRUE(dc.CreateOnDevice(&image));
         dc.SetDeviceCaps(LOGPIXELSX, 96);
         dc.SetDeviceCaps(LOGPIXELSY, 96);
-        DrawScene(dc);
+        scene(dc);
     }
     PainterDevice::SetPlainText(false);
     return image;
@@ -117,6 +143,22 @@ TEST(TextStampTest, CopiedTextGivesThePixelsOfDrawingItAnew)
     for (int time = 1; time <= 3; ++time)
         EXPECT_EQ(ChangedPixels(reference, Render(false)), 0) << "drawn " << time << " times";
     EXPECT_GT(PainterDevice::StampsCopied() - before, 20);
+}
+
+// A view repainting a screen of more distinct strings than a picture stamps at first copies every
+// one of them from its third paint on (the first draws glyphs, the second makes the stamps),
+// pixel for pixel as drawn anew.
+TEST(TextStampTest, AScreenOfDistinctStringsIsCopiedFromItsThirdPaintOn)
+{
+    const QSize size(600, 400);
+    const QImage reference = Render(true, DrawScreenOfNames, size);
+    for (int paint = 1; paint <= 4; ++paint) {
+        const long before = PainterDevice::StampsCopied();
+        EXPECT_EQ(ChangedPixels(reference, Render(false, DrawScreenOfNames, size)), 0) << "paint " << paint;
+        if (paint >= 3) {
+            EXPECT_EQ(PainterDevice::StampsCopied() - before, kScreenStrings) << "paint " << paint;
+        }
+    }
 }
 
 } // namespace
