@@ -73,7 +73,11 @@ std::vector<SheetCells> Read(const QString& name)
             if (position.first != last)
                 read.rows.push_back(std::to_string(position.first) + ":");
             last = position.first;
-            read.rows.back() += " " + std::to_string(position.second) + "=" + Describe(value);
+            std::string& row = read.rows.back();
+            row += ' ';
+            row += std::to_string(position.second);
+            row += '=';
+            row += Describe(value);
         }
         sheets.push_back(std::move(read));
     }
