@@ -1,8 +1,9 @@
 // Commands on a whole data model in a shown view with everything selected: N conceptual files of 10
-// items with an arrow from each file to the next (N = 1,000 to 8,000). Deleting, grouping and
+// items with an arrow from each file to the next (N = 1,000 to 16,000). Deleting, grouping and
 // snapping to the grid are undone again untimed after each run, so every run starts from the same
-// model; a drop carries the model right and back again. Snapping N rectangles is the same command
-// on plain objects. What matters is the growth: each command touches every object once.
+// model; undoing a delete or a group is timed the other way round; a drop carries the model right
+// and back again. Snapping N rectangles is the same command on plain objects. What matters is the
+// growth: each command touches every object once.
 #include "bench/support/ModelFill.h"
 #include "bench/support/PointerFrame.h"
 #include "bench/support/QtBenchmark.h"
@@ -20,10 +21,12 @@ namespace {
 constexpr int kItemsPerFile = 10;
 constexpr int kRectangleColumns = 200;
 
-// 1,000 to 8,000 files (or rectangles), doubling.
+// 1,000 to 16,000 files (or rectangles), doubling.
 void Sizes(benchmark::internal::Benchmark* bench)
 {
-    bench->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+    for (int files = 1000; files <= 16000; files *= 2)
+        bench->Arg(files);
+    bench->Unit(benchmark::kMillisecond);
 }
 
 void SelectAll(CZivraView& view, const CZivraDoc& doc)
@@ -81,22 +84,35 @@ CRect FirstRect(const CZivraDoc& doc)
     return box ? box->GetRect() : CRect();
 }
 
-// Times the command on the whole selection, then undoes it untimed; the first object must have
-// changed and come back.
+// Which half of a run the benchmark times.
+enum class Timed { Command, Undo };
+
+// Runs the step, timed when it is the half measured.
+template <typename Step>
+void RunStep(benchmark::State& state, bool timed, Step step)
+{
+    if (timed)
+        state.ResumeTiming();
+    step();
+    if (timed)
+        state.PauseTiming();
+}
+
+// Runs the command on the whole selection, then undoes it, timing one of the two; the first object
+// must have changed and come back.
 template <typename Command>
-void RunAndUndo(benchmark::State& state, CZivraView& view, CZivraDoc& doc, Command command)
+void RunAndUndo(benchmark::State& state, CZivraView& view, CZivraDoc& doc, Command command,
+                Timed timed = Timed::Command)
 {
     const INT_PTR count = doc.GetObjectList()->GetCount();
     const CRect before = FirstRect(doc);
     for (auto _ : state) {
         state.PauseTiming();
         SelectAll(view, doc);
-        state.ResumeTiming();
-        command(view);
-        state.PauseTiming();
+        RunStep(state, timed == Timed::Command, [&] { command(view); });
         const BOOL changed = doc.GetObjectList()->GetCount() != count || FirstRect(doc) != before;
         view.ClearSelection();
-        doc.Undo();
+        RunStep(state, timed == Timed::Undo, [&] { doc.Undo(); });
         if (!changed || doc.GetObjectList()->GetCount() != count || FirstRect(doc) != before) {
             state.SkipWithError(changed ? "undo did not restore the model" : "the command changed nothing");
             break;
@@ -119,6 +135,45 @@ void BM_GroupModel(benchmark::State& state)
     RunAndUndo(state, model.View(), model.Doc(), [](CZivraView& view) { view.GroupSelection(); });
 }
 BENCHMARK(BM_GroupModel)->Apply(Sizes);
+
+// Undoing the delete brings every object back and selects it.
+void BM_UndoDeleteModel(benchmark::State& state)
+{
+    ModelView model(int(state.range(0)));
+    RunAndUndo(
+        state, model.View(), model.Doc(), [](CZivraView& view) { view.DeleteSelection(); }, Timed::Undo);
+}
+BENCHMARK(BM_UndoDeleteModel)->Apply(Sizes);
+
+// Undoing the group takes the group away and brings back and selects its members.
+void BM_UndoGroupModel(benchmark::State& state)
+{
+    ModelView model(int(state.range(0)));
+    RunAndUndo(
+        state, model.View(), model.Doc(), [](CZivraView& view) { view.GroupSelection(); }, Timed::Undo);
+}
+BENCHMARK(BM_UndoGroupModel)->Apply(Sizes);
+
+// The select-all command over the whole model, from an empty selection.
+void BM_SelectAllModel(benchmark::State& state)
+{
+    ModelView model(int(state.range(0)));
+    CZivraView& view = model.View();
+    const INT_PTR count = model.Doc().GetObjectList()->GetCount();
+    for (auto _ : state) {
+        view.OnEditSelectAll();
+        state.PauseTiming();
+        const INT_PTR selected = view.GetSelection().GetCount();
+        view.ClearSelection();
+        state.ResumeTiming();
+        if (selected != count) {
+            state.SkipWithError("select all left objects out");
+            break;
+        }
+    }
+    state.counters["objects"] = double(count);
+}
+BENCHMARK(BM_SelectAllModel)->Apply(Sizes);
 
 void SnapSelection(CZivraView& view)
 {

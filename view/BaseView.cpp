@@ -619,20 +619,19 @@ void CBaseView::OnDestroy()
 
 void CBaseView::AddToSelection(CObject* object)
 {
-    if (object && !m_selection.Find(object))
+    if (object)
         m_selection.AddHead(object);
 }
 
 void CBaseView::AppendToSelection(CObject* object)
 {
-    if (object && !m_selection.Find(object))
+    if (object)
         m_selection.AddTail(object);
 }
 
 void CBaseView::RemoveFromSelection(CObject* object)
 {
-    if (POSITION pos = m_selection.Find(object))
-        m_selection.RemoveAt(pos);
+    m_selection.Remove(object);
 }
 
 void CBaseView::InvalidateSelection()

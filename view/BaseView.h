@@ -12,6 +12,7 @@
 #include "platform/afx/List.h"
 #include "platform/ui/ScrollView.h"
 #include "view/PrintObjectIndex.h"
+#include "view/SelectionList.h"
 #include "view/TrackModes.h"
 #include "view/ViewGeometry.h"
 #include "view/ViewTool.h"
@@ -163,7 +164,7 @@ public:
     void OnPrintOptions();
 
     // --- Selection (selection order; the head is as a rule the most recently selected) -------
-    const CObList& GetSelection() const { return m_selection; }
+    const CObList& GetSelection() const { return m_selection.List(); }
     BOOL HasSelection() const;
     BOOL IsSingleSelection() const;
     BOOL IsMultipleSelection() const;
@@ -718,7 +719,7 @@ protected:
     BOOL AutoConnectFrame = TRUE;
     DWORD AutoCmdLineMethod = 0;
     BOOL AutoPolyInOrder = FALSE;
-    CObList m_selection{10};
+    SelectionList m_selection;
     CObject* m_pDragObject = nullptr;
     UINT m_nTrackMode = 0;
     // The tool whose drag is in progress, null while none is.

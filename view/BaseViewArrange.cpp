@@ -206,7 +206,7 @@ void CBaseView::AlignSelection(UINT mode)
     if (edge == std::end(BaseViewArrange::kAlignEdges))
         return;
     DeselectKind(OBJKIND_RELLINE);
-    const auto placed = BaseViewArrange::CollectPlaced(m_selection, ModePrint);
+    const auto placed = BaseViewArrange::CollectPlaced(GetSelection(), ModePrint);
     if (placed.empty())
         return;
     LONG reference = placed.front().rect.*edge->side;
@@ -224,7 +224,8 @@ void CBaseView::DistributeSelection(UINT mode)
         mode != ARRANGE_CASCADE_UP)
         return;
     DeselectKind(OBJKIND_RELLINE);
-    const auto sorted = BaseViewArrange::SortForSpacing(BaseViewArrange::CollectPlaced(m_selection, ModePrint), mode);
+    const auto sorted =
+        BaseViewArrange::SortForSpacing(BaseViewArrange::CollectPlaced(GetSelection(), ModePrint), mode);
     const int n = int(sorted.size());
     if (n < 2)
         return;
@@ -270,7 +271,7 @@ void CBaseView::MakeSelectionSameSize(UINT mode)
     if (mode != ARRANGE_SAME_WIDTH && mode != ARRANGE_SAME_HEIGHT && mode != ARRANGE_SAME_SIZE)
         return;
     DeselectKind(OBJKIND_RELLINE);
-    const auto placed = BaseViewArrange::CollectPlaced(m_selection, ModePrint);
+    const auto placed = BaseViewArrange::CollectPlaced(GetSelection(), ModePrint);
     if (placed.empty())
         return;
     LONG width = placed.front().rect.Width(), height = placed.front().rect.Height();
@@ -288,7 +289,7 @@ void CBaseView::CenterSelection(UINT mode)
     if (mode != ARRANGE_CENTER_HORIZONTAL && mode != ARRANGE_CENTER_VERTICAL)
         return;
     DeselectKind(OBJKIND_RELLINE);
-    const auto placed = BaseViewArrange::CollectPlaced(m_selection, ModePrint);
+    const auto placed = BaseViewArrange::CollectPlaced(GetSelection(), ModePrint);
     const bool anyBox = std::any_of(placed.begin(), placed.end(),
                                     [](const auto& p) { return DrawObjects::AsBoxObject(p.object) != nullptr; });
     // Lines count only in a selection of lines.

@@ -163,7 +163,7 @@ void CBaseView::DeselectArrowsForTracking()
     if (!move && !resize)
         return;
     CObList selected;
-    selected.AddTail(&m_selection);
+    m_selection.CopyTo(selected);
     // The selected ids, looked up once each instead of walking the selection per arrow end.
     std::vector<WORD> ids;
     GetSelectedObjectIds(ids);

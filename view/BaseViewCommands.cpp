@@ -115,12 +115,6 @@ CWnd* MenuOwner(CWnd* view)
     return owner ? owner : view->GetTopLevelFrame();
 }
 
-// A copy of the selection: the commands may change it while they run.
-void Snapshot(const CObList& selection, CObList& copy)
-{
-    copy.AddTail(const_cast<CObList*>(&selection));
-}
-
 } // namespace BaseViewCommands
 
 BOOL IsKeyAllowedWhenReadOnly(UINT vkey)
@@ -219,7 +213,8 @@ void CBaseView::OnObjectAttributeCommand(UINT id)
     if (!step.IsOpen())
         return;
     CObList selected;
-    BaseViewCommands::Snapshot(m_selection, selected);
+    // A copy: the commands may change the selection while they run.
+    m_selection.CopyTo(selected);
     // A dialog runs once, on the current object; the others take over what it chose.
     if (const UINT copyId = DialogCopyCommand(id)) {
         CObject* current = m_pDragObject;
@@ -322,7 +317,8 @@ void CBaseView::OnObjectOperationCommand(UINT id)
     if (BeginPickMode(id))
         return;
     CObList selected;
-    BaseViewCommands::Snapshot(m_selection, selected);
+    // A copy: the commands may change the selection while they run.
+    m_selection.CopyTo(selected);
     // A clone is made of the current object alone; the selection is dropped first.
     if (id == ID_OBJ_CREATE_CLONE) {
         if (CObject* current = m_pDragObject) {
@@ -476,7 +472,7 @@ void CBaseView::DeleteSelection()
         return;
     CUndoStep step(doc);
     if (step.IsOpen())
-        doc->RemoveObjects(m_selection);
+        doc->RemoveObjects(GetSelection());
 }
 
 void CBaseView::ScrollByKey(UINT vkey)

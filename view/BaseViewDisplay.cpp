@@ -188,10 +188,9 @@ void CBaseView::SwitchMode(BOOL printMode)
     // In define mode the objects hidden there cannot stay selected (the repaint follows).
     if (!printMode) {
         for (POSITION pos = m_selection.GetHeadPosition(); pos;) {
-            const POSITION at = pos;
             const CBaseObj* box = DrawObjects::AsBoxObject(m_selection.GetNext(pos));
             if (box && box->GetHideDefine())
-                m_selection.RemoveAt(at);
+                m_selection.Remove(box);
         }
     }
     FrameServices* frame = GetFrameServices();

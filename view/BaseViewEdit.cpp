@@ -87,7 +87,7 @@ void CBaseView::OnEditPaste()
 void CBaseView::CopySelectionToClipboard()
 {
     // The selection order becomes the order of the paste.
-    PutDrawObjectsOnClipboard(m_selection);
+    PutDrawObjectsOnClipboard(GetSelection());
 }
 
 void CBaseView::OnUpdateEditCopy(CCmdUI* cmdUI)

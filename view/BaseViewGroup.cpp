@@ -12,7 +12,7 @@
 void CBaseView::OnGroup()
 {
     CBaseDoc* doc = GetDocument();
-    if (doc->IsReadOnly() || !HasSelection() || !doc->CanGroupObjects(&m_selection))
+    if (doc->IsReadOnly() || !HasSelection() || !doc->CanGroupObjects(&GetSelection()))
         return;
     InvalidateSelection();
     UpdateAllViewsForSelection();
@@ -27,7 +27,7 @@ void CBaseView::GroupSelection()
     CUndoStep step(doc);
     if (!step.IsOpen())
         return;
-    CGroupObj* group = doc->GroupObjects(&m_selection);
+    CGroupObj* group = doc->GroupObjects(&GetSelection());
     if (!group)
         return;
     DeleteSelection();
@@ -59,13 +59,12 @@ void CBaseView::UngroupSelection()
         return;
     CObList members;
     for (POSITION pos = m_selection.GetHeadPosition(); pos;) {
-        const POSITION current = pos;
         CObject* object = m_selection.GetNext(pos);
         if (object && object->IsKindOf(RUNTIME_CLASS(CGroupObj))) {
             if (!doc->UngroupObject(object, &members))
                 return;
         } else {
-            m_selection.RemoveAt(current);
+            m_selection.Remove(object);
         }
     }
     DeleteSelection();

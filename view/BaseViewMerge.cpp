@@ -43,7 +43,7 @@ void CBaseView::OnMergeFileCompsByName()
     DeselectAllButKind(OBJKIND_FILECOMP);
     // A snapshot: collecting moves files, which may reach the selection.
     CObList files;
-    files.AddTail(&m_selection);
+    m_selection.CopyTo(files);
     if (services->CollectSameNameFileComps(*doc, files) < 0)
         AfxMessageBox(CString(u8"概念ﾌｧｲﾙの名寄せ処理中にｴﾗｰが発生しました。名寄せ処理を中止します。"),
                       MB_OK | MB_ICONEXCLAMATION);

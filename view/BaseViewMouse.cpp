@@ -613,7 +613,7 @@ void CBaseView::EndPickObject(const ToolEvent& event)
         return;
     // A copy: the operations may change the selection.
     CObList selected;
-    selected.AddTail(&m_selection);
+    m_selection.CopyTo(selected);
     if (!picked) {
         const auto* entry = std::find_if(std::begin(BaseViewMouse::kPickCancels), std::end(BaseViewMouse::kPickCancels),
                                          [command](const auto& e) { return e.command == command; });

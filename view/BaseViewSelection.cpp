@@ -126,10 +126,8 @@ BOOL CBaseView::ToggleSelection(CDC* dc, CObject* object, BOOL draw)
 {
     if (draw)
         DrawObjectHandles(dc, object);
-    if (POSITION pos = m_selection.Find(object)) {
-        m_selection.RemoveAt(pos);
+    if (m_selection.Remove(object))
         return FALSE;
-    }
     m_selection.AddTail(object);
     return TRUE;
 }
@@ -137,12 +135,11 @@ BOOL CBaseView::ToggleSelection(CDC* dc, CObject* object, BOOL draw)
 void CBaseView::RemoveSelectedWhere(CDC* dc, const std::function<bool(WORD kind)>& drop)
 {
     for (POSITION pos = m_selection.GetHeadPosition(); pos;) {
-        const POSITION at = pos;
         CObject* object = m_selection.GetNext(pos);
         if (!drop(BaseViewSelection::KindOf(object)))
             continue;
         DrawObjectHandles(dc, object);
-        m_selection.RemoveAt(at);
+        m_selection.Remove(object);
     }
 }
 
@@ -285,7 +282,7 @@ BOOL CBaseView::ApplyTrackingToSelection(SIZE offset)
     CFollowBatch batch(doc, this);
     // A snapshot: the document may take objects out of the selection while it moves them.
     CObList objects;
-    objects.AddTail(&m_selection);
+    m_selection.CopyTo(objects);
     for (POSITION pos = objects.GetHeadPosition(); pos;)
         changed |= ApplyTrackingToObject(nullptr, objects.GetNext(pos), offset);
     return changed;
