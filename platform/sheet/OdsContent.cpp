@@ -53,7 +53,7 @@ class TableReader
 {
 public:
     TableReader(const ZipPackage& zip, const ZipPackage::Entry& content, SheetWorkbook& book)
-        : m_content(zip.Packed(content), content), m_xml(&m_content), m_book(book)
+        : m_content(zip, content), m_xml(&m_content), m_book(book)
     {
     }
 

@@ -2,7 +2,6 @@
 
 #include "platform/sheet/Workbook.h"
 
-
 #include <cctype>
 #include <utility>
 

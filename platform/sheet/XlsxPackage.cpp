@@ -4,6 +4,7 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -76,16 +77,22 @@ const ZipPackage::Entry& PartEntry(const ZipPackage& zip, const std::string& nam
     return *entry;
 }
 
+// The named part, unpacked, with no text in it longer than a cell holds.
+Part TextPart(const ZipPackage& zip, const std::string& name)
+{
+    Part part = zip.Unpack(PartEntry(zip, name));
+    CheckTextRuns(part, name);
+    return part;
+}
+
 // The relationships of a part by id; none when the part has no relationships part.
 Relationships ReadRelationships(const ZipPackage& zip, const std::string& source)
 {
     Relationships relationships;
     const std::string name = RelationshipsPart(source);
-    const ZipPackage::Entry* entry = zip.Find(name);
-    if (!entry)
+    if (!zip.Find(name))
         return relationships;
-    const Part part = zip.Unpack(*entry);
-    CheckTextRuns(part, name);
+    const Part part = TextPart(zip, name);
     PartXmlReader xml(part);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"Relationship" ||
@@ -102,13 +109,11 @@ Relationships ReadRelationships(const ZipPackage& zip, const std::string& source
     return relationships;
 }
 
-// The target of the first relationship of the type, resolved; empty when there is none.
-std::string TargetOfType(const std::string& source, const Relationships& relationships, std::string_view type)
+// The first relationship of the type (by id); the end when there is none.
+Relationships::const_iterator FirstOfType(const Relationships& relationships, std::string_view type)
 {
-    for (const auto& [id, relationship] : relationships)
-        if (EndsWith(relationship.type, type))
-            return ResolveTarget(source, relationship);
-    return {};
+    return std::find_if(relationships.begin(), relationships.end(),
+                        [&](const auto& relationship) { return EndsWith(relationship.second.type, type); });
 }
 
 struct SheetEntry
@@ -306,12 +311,14 @@ bool XlsxPackage::IsPackage(const ZipPackage& zip)
 XlsxPackage XlsxPackage::Check(const ZipPackage& zip)
 {
     using namespace xlsx_package_cpp;
+    // A package whose own relationships part is missing has lost the way to its workbook.
     PartEntry(zip, RelationshipsPart(""));
-    const std::string workbookName = TargetOfType("", ReadRelationships(zip, ""), "/officeDocument");
-    if (workbookName.empty())
+    const Relationships packageRelationships = ReadRelationships(zip, "");
+    const auto document = FirstOfType(packageRelationships, "/officeDocument");
+    if (document == packageRelationships.end())
         throw Refused{Refusal::NotWorkbook, {}};
-    const Part workbook = zip.Unpack(PartEntry(zip, workbookName));
-    CheckTextRuns(workbook, workbookName);
+    const std::string workbookName = ResolveTarget("", document->second);
+    const Part workbook = TextPart(zip, workbookName);
     const std::vector<SheetEntry> sheets = WorkbookSheets(workbook, workbookName);
     const Relationships relationships = ReadRelationships(zip, workbookName);
 
@@ -324,15 +331,14 @@ XlsxPackage XlsxPackage::Check(const ZipPackage& zip)
         if (relationship == relationships.end())
             Damage(sheet.name + ": the workbook names no part for this sheet");
         const std::string name = ResolveTarget(workbookName, relationship->second);
-        const ZipPackage::Entry& entry = PartEntry(zip, name);
+        PartEntry(zip, name);
         // Chart and dialog sheets hold no cells.
         if (!EndsWith(relationship->second.type, "/worksheet"))
             continue;
         // One part read for many sheets would cost its reading as many times.
         if (!read.insert(name).second)
             Damage(name + ": the part of two sheets");
-        const Part part = zip.Unpack(entry);
-        CheckTextRuns(part, name);
+        const Part part = TextPart(zip, name);
         if (NeedsScan(part)) {
             auto cells = ScanSheetPart(part, name, arrayCells);
             if (!cells.empty())
@@ -342,15 +348,12 @@ XlsxPackage XlsxPackage::Check(const ZipPackage& zip)
         }
         package.AddSheet(sheet.id, part);
     }
-    for (const auto& [id, relationship] : relationships) {
-        if (!EndsWith(relationship.type, "/sharedStrings"))
-            continue;
-        const std::string name = ResolveTarget(workbookName, relationship);
-        const Part part = zip.Unpack(PartEntry(zip, name));
-        CheckTextRuns(part, name);
+    const auto strings = FirstOfType(relationships, "/sharedStrings");
+    if (strings != relationships.end()) {
+        const std::string name = ResolveTarget(workbookName, strings->second);
+        const Part part = TextPart(zip, name);
         CheckComplete(part, name);
-        package.AddSharedStrings(id, part);
-        break;
+        package.AddSharedStrings(strings->first, part);
     }
     result.package = package.Finish();
     return result;

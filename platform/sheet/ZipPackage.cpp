@@ -146,14 +146,17 @@ const ZipPackage::Entry* ZipPackage::Find(const std::string& name) const
     return entry == m_entries.end() ? nullptr : &entry->second;
 }
 
+std::string_view ZipPackage::Packed(const Entry& entry) const
+{
+    if (entry.method == kStored && entry.packed != entry.unpacked)
+        workbook_read::Damage(entry.name + ": not of the size the zip directory gives");
+    return m_bytes.substr(entry.data, entry.packed);
+}
+
 workbook_read::Part ZipPackage::Unpack(const Entry& entry) const
 {
     using namespace zip_package_cpp;
-    if (entry.unpacked > workbook_read::kMaxPartBytes)
-        workbook_read::TooLarge();
     const std::string_view packed = Packed(entry);
-    if (entry.method == kStored && entry.packed != entry.unpacked)
-        workbook_read::Damage(entry.name + ": not of the size the zip directory gives");
     workbook_read::Part part = entry.method == kStored ? workbook_read::Part(packed.begin(), packed.end())
                                                        : Inflate(packed, entry.unpacked, entry.name);
     if (crc32(0, part.data(), uInt(part.size())) != entry.crc)

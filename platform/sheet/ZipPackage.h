@@ -37,8 +37,8 @@ public:
     const Entry* Find(const std::string& name) const;
     // The whole part, exactly of the size and CRC-32 the directory gives; throws Refused.
     workbook_read::Part Unpack(const Entry& entry) const;
-    // The part's bytes as they lie in the zip.
-    std::string_view Packed(const Entry& entry) const { return m_bytes.substr(entry.data, entry.packed); }
+    // The part's bytes as they lie in the zip; throws Refused when a stored part's two sizes differ.
+    std::string_view Packed(const Entry& entry) const;
 
 private:
     explicit ZipPackage(std::string_view bytes) : m_bytes(bytes) {}

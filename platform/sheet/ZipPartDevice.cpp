@@ -4,16 +4,15 @@
 #include <new>
 #include <utility>
 
-ZipPartDevice::ZipPartDevice(std::string_view packed, const ZipPackage::Entry& entry) : m_entry(entry), m_packed(packed)
+ZipPartDevice::ZipPartDevice(const ZipPackage& zip, const ZipPackage::Entry& entry)
+    : m_entry(entry), m_packed(zip.Packed(entry))
 {
     if (entry.method != ZipPackage::kStored) {
         if (inflateInit2(&m_stream, -MAX_WBITS) != Z_OK)
             throw std::bad_alloc();
         m_inflating = true;
-        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
-        m_stream.avail_in = uInt(packed.size());
-    } else if (entry.packed != entry.unpacked) {
-        Fail("not of the size the zip directory gives");
+        m_stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m_packed.data()));
+        m_stream.avail_in = uInt(m_packed.size());
     }
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }

@@ -16,7 +16,8 @@
 class ZipPartDevice : public QIODevice
 {
 public:
-    ZipPartDevice(std::string_view packed, const ZipPackage::Entry& entry);
+    // Throws workbook_read::Refused when the part's sizes contradict each other.
+    ZipPartDevice(const ZipPackage& zip, const ZipPackage::Entry& entry);
     ~ZipPartDevice() override;
     ZipPartDevice(const ZipPartDevice&) = delete;
     ZipPartDevice& operator=(const ZipPartDevice&) = delete;
