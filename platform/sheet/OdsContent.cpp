@@ -1,14 +1,11 @@
 #include "platform/sheet/OdsContent.h"
 
+#include "platform/sheet/PartReader.h"
 #include "platform/sheet/Workbook.h"
-#include "platform/sheet/ZipPartDevice.h"
 
 #include <QXmlStreamReader>
 
-
 #include <algorithm>
-#include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace ods_content_cpp {
@@ -19,11 +16,6 @@ const QString kTableNs = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
 const QString kOfficeNs = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
 const QString kTextNs = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
 
-// Every piece of XML read (element, end tag, run of text or space) is a step: rows without cells
-// or runs of spaces cost nothing else, and this many take Qt's reader about a second. Its bytes
-// are bounded too, to what it reads in about a second: tens of thousands of rows of texts.
-constexpr long long kMaxSteps = 16LL << 20;
-constexpr std::uint32_t kMaxContentBytes = 64U << 20;
 // Counting stops just past the sheet's edge, so no repetition can make a count overflow.
 constexpr long long kPastRows = kSheetMaxRows + 1LL, kPastColumns = kSheetMaxColumns + 1LL;
 
@@ -35,25 +27,11 @@ long long Repeat(const QXmlStreamAttributes& attributes, const char* name, long 
     return ok && n > 0 ? std::min(n, most) : 1;
 }
 
-// "2024-01-15" or "2024-01-15T13:45:30.5" as "2024-01-15 13:45:30".
-std::string DateText(const QString& value)
-{
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    double second = 0;
-    const std::string text = value.toStdString();
-    const int fields = std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%lf", &year, &month, &day, &hour, &minute, &second);
-    if (fields != 3 && fields != 6)
-        Damage("content.xml: a date that is none: " + text.substr(0, 40));
-    char out[64];
-    std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, int(second));
-    return out;
-}
-
 class TableReader
 {
 public:
     TableReader(const ZipPackage& zip, const ZipPackage::Entry& content, SheetWorkbook& book)
-        : m_content(zip, content), m_xml(&m_content), m_book(book)
+        : m_reader(zip, content, m_budget), m_xml(m_reader.Xml()), m_book(book)
     {
     }
 
@@ -66,33 +44,19 @@ public:
             else if (token == QXmlStreamReader::StartElement && m_xml.namespaceUri() == kTableNs)
                 StartElement();
         }
-        // The part's own damage first: the XML reader sees only that its input ended early.
-        m_content.Check();
-        CheckXml(m_xml, "content.xml");
-        if (!m_content.Ended())
-            Damage("content.xml: not read to its end");
+        m_reader.Finish();
     }
 
 private:
-    bool Next()
-    {
-        if (m_xml.atEnd())
-            return false;
-        if (++m_steps > kMaxSteps)
-            TooLarge("content.xml");
-        // No spreadsheet program writes a document type: its entities would expand or reach
-        // outside the file, or leave cells empty without a word.
-        if (m_xml.readNext() == QXmlStreamReader::DTD)
-            Damage("content.xml: a document type declaration");
-        return true;
-    }
+    bool Next() { return m_reader.Next(); }
 
     void StartElement()
     {
         const QXmlStreamAttributes attributes = m_xml.attributes();
         if (m_xml.name() == u"table") {
             if (m_sheet)
-                Damage("content.xml: a table inside a table");
+                Damage("content.xml: 表の中に表があります");
+            m_budget.SpendSheet();
             m_sheet = &m_book.AddSheet(attributes.value(kTableNs, "name").toString().toStdString());
             m_row = 0;
         } else if (m_xml.name() == u"table-row") {
@@ -119,12 +83,13 @@ private:
         const auto type = attributes.value(kOfficeNs, "value-type");
         if (!m_sheet || m_column + columns > kSheetMaxColumns ||
             (!type.isEmpty() && m_row + m_rowRepeat > kSheetMaxRows))
-            Damage("content.xml: a cell outside the sheet");
+            Damage("content.xml: シートの外にセルがあります");
         const SheetValue value = Value(type, attributes);
         if (!value.IsEmpty()) {
+            m_budget.EarnCell();
             // The whole block is paid for before its first cell: a long text repeated far is
             // refused at once rather than copied until the budget runs out.
-            m_budget.Spend(m_rowRepeat * columns, value.GetText().size());
+            m_cells.Spend(m_rowRepeat * columns, value.GetText().size());
             for (long long r = m_row; r < m_row + m_rowRepeat; ++r)
                 for (long long c = m_column; c < m_column + columns; ++c)
                     m_sheet->SetCell(int(r), int(c), value);
@@ -139,14 +104,14 @@ private:
         if (type == u"boolean")
             return SheetValue::Boolean(attributes.value(kOfficeNs, "boolean-value") == u"true");
         if (type == u"float" || type == u"percentage" || type == u"currency") {
-            bool ok = false;
-            const double number = attributes.value(kOfficeNs, "value").toDouble(&ok);
-            if (!ok)
-                Damage("content.xml: a number that is none");
-            return SheetValue::Number(number);
+            double number = 0;
+            // A number past what a double holds is read as the text the cell shows.
+            if (ReadNumber(attributes.value(kOfficeNs, "value").toString().toStdString(), number, "content.xml"))
+                return SheetValue::Number(number);
+        } else if (type == u"date") {
+            return SheetValue::Text(
+                DateText(attributes.value(kOfficeNs, "date-value").toString().toStdString(), "content.xml"));
         }
-        if (type == u"date")
-            return SheetValue::Text(DateText(attributes.value(kOfficeNs, "date-value").toString()));
         if (type == u"string" && attributes.hasAttribute(kOfficeNs, "string-value"))
             return SheetValue::Text(CellText(attributes.value(kOfficeNs, "string-value").toString().toStdString()));
         // Texts, and times or other values as the cell shows them.
@@ -206,22 +171,13 @@ private:
         }
     }
 
-    // Past the end of the element the reader stands on, each step counted.
-    void Skip()
-    {
-        for (int depth = 1; depth > 0 && Next();) {
-            if (m_xml.tokenType() == QXmlStreamReader::StartElement)
-                ++depth;
-            else if (m_xml.tokenType() == QXmlStreamReader::EndElement)
-                --depth;
-        }
-    }
+    void Skip() { m_reader.Skip(); }
 
-    ZipPartDevice m_content;
-    QXmlStreamReader m_xml;
+    ReadBudget m_budget;
+    PartReader m_reader;
+    QXmlStreamReader& m_xml;
     SheetWorkbook& m_book;
-    CellBudget m_budget;
-    long long m_steps = 0;
+    CellBudget m_cells;
     SheetWorksheet* m_sheet = nullptr;
     long long m_row = 0, m_rowRepeat = 1, m_column = 0;
 };
@@ -230,7 +186,5 @@ private:
 
 void workbook_read::ReadOdsContent(const ZipPackage& zip, const ZipPackage::Entry& content, SheetWorkbook& book)
 {
-    if (content.unpacked > ods_content_cpp::kMaxContentBytes)
-        TooLarge("content.xml");
     ods_content_cpp::TableReader(zip, content, book).Read();
 }

@@ -2,7 +2,9 @@
 
 #include "platform/sheet/Workbook.h"
 
-#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <utility>
 
 namespace workbook_read_guards_cpp {
@@ -11,47 +13,58 @@ using namespace workbook_read;
 
 // What the cells read may cost, far more than any workbook of this program needs: a few bytes of
 // XML can ask for much more (repetitions, one long text in many cells) and would take gigabytes.
-constexpr long long kMaxCellBytes = 256LL << 20;
+constexpr long long kMaxCellBytes = 512LL << 20;
 // A cell as the sheet keeps it (value and map node), and the text beyond what fits in the value.
 constexpr long long kCellBytes = 96;
 // The longest run of XML a cell's text can take (each character written as a character reference).
 constexpr std::size_t kMaxTextRunBytes = 10 * kMaxCellCharacters;
-// Parts up to this size are read whole to see that their XML is complete.
-constexpr std::size_t kReadWholeBytes = 1 << 20;
+// What reading XML may cost besides what its cells earn: about a second of Qt's reader.
+constexpr long long kBaseSteps = 16LL << 20;
+constexpr std::uint64_t kBaseBytes = 64ULL << 20;
+// What a cell earns: more than any writer spends on a cell and what surrounds it (a spreadsheet
+// program's .ods spends about 150 bytes and a dozen steps on a text cell with its style).
+constexpr long long kStepsPerCell = 24;
+constexpr std::uint64_t kBytesPerCell = 384;
+// A sheet's cost in steps: its reading and keeping weigh more than a cell's, and a few bytes of
+// XML must not make millions of them.
+constexpr long long kStepsPerSheet = 4096;
 
-void CheckWholeXml(const Part& part, const std::string& name)
+bool IsHex(char c)
 {
-    PartXmlReader xml(part);
-    while (!xml.atEnd())
-        xml.readNext();
-    CheckXml(xml, name);
+    return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'f');
 }
 
-// True when the part ends with its document element's end tag, as a part that was not cut does.
-bool EndsWithRootEndTag(const Part& part)
+// The code unit of an escape "_xHHHH_" at `at`, or -1 when none stands there.
+int EscapeAt(std::string_view text, std::size_t at)
 {
-    const std::string_view xml(reinterpret_cast<const char*>(part.data()), part.size());
-    std::size_t at = 0;
-    // The first start tag: past the declaration, processing instructions, comments and the DTD.
-    while ((at = xml.find('<', at)) != std::string_view::npos && at + 1 < xml.size() &&
-           (xml[at + 1] == '?' || xml[at + 1] == '!'))
-        ++at;
-    if (at == std::string_view::npos || at + 1 >= xml.size())
-        return false;
-    const std::size_t nameEnd = xml.find_first_of(" \t\r\n/>", at + 1);
-    if (nameEnd == std::string_view::npos)
-        return false;
-    const std::string_view root = xml.substr(at + 1, nameEnd - at - 1);
-    std::string_view rest = xml.substr(nameEnd);
-    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back())))
-        rest.remove_suffix(1);
-    if (rest.size() < 1 || rest.back() != '>')
-        return false;
-    rest.remove_suffix(1);
-    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back())))
-        rest.remove_suffix(1);
-    const std::string endTag = "</" + std::string(root);
-    return rest.size() >= endTag.size() && rest.substr(rest.size() - endTag.size()) == endTag;
+    if (at + 7 > text.size() || text[at] != '_' || text[at + 1] != 'x' || text[at + 6] != '_')
+        return -1;
+    int unit = 0;
+    for (std::size_t i = at + 2; i < at + 6; ++i) {
+        if (!IsHex(text[i]))
+            return -1;
+        unit = unit * 16 + (text[i] <= '9' ? text[i] - '0' : (text[i] | 0x20) - 'a' + 10);
+    }
+    return unit;
+}
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
 }
 
 } // namespace workbook_read_guards_cpp
@@ -70,13 +83,6 @@ void TooLarge(std::string detail)
     throw Refused{Refusal::TooLarge, std::move(detail)};
 }
 
-PartBuffer::PartBuffer(const Part& part)
-    : m_bytes(QByteArray::fromRawData(reinterpret_cast<const char*>(part.data()), qsizetype(part.size())))
-{
-    m_buffer.setBuffer(&m_bytes);
-    m_buffer.open(QIODevice::ReadOnly);
-}
-
 std::string CellText(std::string_view utf8)
 {
     if (utf8.size() > kMaxCellCharacters) {
@@ -84,7 +90,7 @@ std::string CellText(std::string_view utf8)
         for (unsigned char c : utf8)
             characters += (c & 0xC0) != 0x80;
         if (characters > kMaxCellCharacters)
-            Damage("a cell's text is longer than " + std::to_string(kMaxCellCharacters) + " characters");
+            Damage(std::to_string(kMaxCellCharacters) + " 文字より長いセルの文字列があります");
     }
     return std::string(utf8);
 }
@@ -94,6 +100,67 @@ void AppendCellText(std::string& text, const QString& run)
     text += run.toStdString();
     if (text.size() > 4 * kMaxCellCharacters)
         CellText(text);
+}
+
+std::string DecodeEscapes(std::string_view utf8)
+{
+    using namespace guards;
+    if (utf8.find("_x") == std::string_view::npos)
+        return std::string(utf8);
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const int unit = EscapeAt(utf8, at);
+        if (unit < 0) {
+            text += utf8[at++];
+            continue;
+        }
+        at += 7;
+        char32_t c = char32_t(unit);
+        // A character outside the basic plane is escaped as its two surrogates.
+        if (unit >= 0xD800 && unit < 0xDC00) {
+            const int low = EscapeAt(utf8, at);
+            if (low < 0xDC00 || low > 0xDFFF) {
+                AppendUtf8(text, 0xFFFD);
+                continue;
+            }
+            at += 7;
+            c = 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(low) - 0xDC00);
+        } else if (unit >= 0xDC00 && unit < 0xE000) {
+            c = 0xFFFD;
+        }
+        AppendUtf8(text, c);
+    }
+    return text;
+}
+
+bool ReadNumber(std::string_view written, double& number, const std::string& part)
+{
+    const std::size_t first = written.find_first_not_of(" \t\r\n");
+    std::string_view text = first == std::string_view::npos ? std::string_view() : written.substr(first);
+    text = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const bool whole = end == text.data() + text.size();
+    if (error == std::errc::result_out_of_range && whole)
+        return false;
+    if (error != std::errc() || !whole || !std::isfinite(number))
+        Damage(part + ": 数でない数があります: " + std::string(text.substr(0, 40)));
+    return true;
+}
+
+std::string DateText(std::string_view iso, const std::string& part)
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    double second = 0;
+    const std::string text(iso.substr(0, 64));
+    const int fields = std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%lf", &year, &month, &day, &hour, &minute, &second);
+    if (fields != 3 && fields != 6)
+        Damage(part + ": 日付でない日付があります: " + text.substr(0, 40));
+    char out[64];
+    std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, int(second));
+    return out;
 }
 
 void CellBudget::Spend(long long cells, std::size_t textBytes)
@@ -106,7 +173,7 @@ void CellBudget::Spend(long long cells, std::size_t textBytes)
 void PlaceCell(SheetWorksheet& sheet, CellBudget& budget, long long row, long long col, SheetValue value)
 {
     if (row < 0 || col < 0 || row >= kSheetMaxRows || col >= kSheetMaxColumns)
-        Damage("a cell outside the sheet");
+        Damage("シートの外にセルがあります");
     budget.Spend(1, value.GetText().size());
     sheet.SetCell(int(row), int(col), std::move(value));
 }
@@ -120,8 +187,34 @@ std::tuple<int, int, int, int> ReferenceArea(std::string_view reference)
             plain += ch;
     int top = 0, left = 0, bottom = 0, right = 0;
     if (!ParseSheetAddress(plain, top, left, bottom, right))
-        Damage("a reference outside the sheet: " + std::string(reference.substr(0, 40)));
+        Damage("シートの外を指す参照があります: " + std::string(reference.substr(0, 40)));
     return {top, left, bottom, right};
+}
+
+ReadBudget::ReadBudget() : m_allowedSteps(guards::kBaseSteps), m_allowedBytes(guards::kBaseBytes) {}
+
+void ReadBudget::Step(std::uint64_t partBytes)
+{
+    if (++m_steps > m_allowedSteps || m_partsBytes + partBytes > m_allowedBytes)
+        TooLarge();
+}
+
+void ReadBudget::EndPart(std::uint64_t partBytes)
+{
+    m_partsBytes += partBytes;
+}
+
+void ReadBudget::EarnCell()
+{
+    m_allowedSteps += guards::kStepsPerCell;
+    m_allowedBytes += guards::kBytesPerCell;
+}
+
+void ReadBudget::SpendSheet()
+{
+    m_steps += guards::kStepsPerSheet;
+    if (m_steps > m_allowedSteps)
+        TooLarge();
 }
 
 bool TextRuns::Follow(const unsigned char* bytes, std::size_t size)
@@ -134,29 +227,15 @@ bool TextRuns::Follow(const unsigned char* bytes, std::size_t size)
     return true;
 }
 
-std::string TextRuns::Reason(const std::string& name)
+std::string TextRuns::Reason()
 {
-    return name + ": a text longer than " + std::to_string(kMaxCellCharacters) + " characters";
-}
-
-void CheckTextRuns(const Part& part, const std::string& name)
-{
-    if (!TextRuns().Follow(part.data(), part.size()))
-        Damage(TextRuns::Reason(name));
+    return std::to_string(kMaxCellCharacters) + " 文字より長い文字列があります";
 }
 
 void CheckXml(const QXmlStreamReader& xml, const std::string& name)
 {
     if (xml.hasError())
-        Damage(name + ": " + xml.errorString().toStdString());
-}
-
-// A part of the size only sheets and string tables reach is read whole only when the cheap check
-// of its end cannot tell (Qt's reader takes a second for 30 MB).
-void CheckComplete(const Part& part, const std::string& name)
-{
-    if (part.size() <= guards::kReadWholeBytes || !guards::EndsWithRootEndTag(part))
-        guards::CheckWholeXml(part, name);
+        Damage(name + ": XML が正しくありません: " + xml.errorString().toStdString());
 }
 
 } // namespace workbook_read

@@ -5,8 +5,6 @@
 
 #include "platform/sheet/SheetValue.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -15,7 +13,6 @@
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <vector>
 
 class SheetWorksheet;
 
@@ -23,8 +20,6 @@ namespace workbook_read {
 
 // Limits far above any workbook this program writes or reads, far below what hurts the machine.
 inline constexpr std::int64_t kMaxFileBytes = 64LL << 20;
-inline constexpr std::uint64_t kMaxPartBytes = 128ULL << 20;
-inline constexpr std::uint64_t kMaxUnpackedBytes = 256ULL << 20;
 // The most characters a spreadsheet cell holds; a longer text comes from no spreadsheet program.
 inline constexpr std::size_t kMaxCellCharacters = 32767;
 
@@ -40,28 +35,22 @@ struct Refused
 [[noreturn]] void Damage(std::string detail);
 [[noreturn]] void TooLarge(std::string detail = {});
 
-using Part = std::vector<unsigned char>;
-
-// A reader of a part's XML that decodes it a block at a time: given all the bytes at once, Qt's
-// reader first decodes them whole, at twice their size.
-class PartBuffer
-{
-protected:
-    explicit PartBuffer(const Part& part);
-    QByteArray m_bytes;
-    QBuffer m_buffer;
-};
-
-class PartXmlReader : private PartBuffer, public QXmlStreamReader
-{
-public:
-    explicit PartXmlReader(const Part& part) : PartBuffer(part), QXmlStreamReader(&m_buffer) {}
-};
-
 // A text for a cell; throws Refused when it is longer than a cell holds.
 std::string CellText(std::string_view utf8);
 // Appends a run of a cell's text; throws Refused as soon as the text is longer than a cell holds.
 void AppendCellText(std::string& text, const QString& run);
+
+// A text with its escapes of characters XML cannot hold decoded: "_x000D_" is U+000D, and
+// "_x005F_" an underscore that would otherwise begin such an escape.
+std::string DecodeEscapes(std::string_view utf8);
+
+// A number as written ("1.5", " -2e-3 "), read to the nearest double; false when it is too large
+// or too small for a double. Anything else is damage in the named part.
+bool ReadNumber(std::string_view written, double& number, const std::string& part);
+
+// "2024-01-15" or "2024-01-15T13:45:30.5" as "2024-01-15 13:45:30"; damage in the named part when
+// the text is no date.
+std::string DateText(std::string_view iso, const std::string& part);
 
 // What the cells read so far cost; throws Refused once that passes what a workbook may cost.
 class CellBudget
@@ -73,6 +62,28 @@ private:
     long long m_bytes = 0;
 };
 
+// What reading a workbook's XML may cost: every step of the XML reader (an element, an end tag, a
+// run of text or space) and every byte unpacked. A workbook has an allowance for what surrounds
+// its cells, and each cell written in it earns more, so a workbook that is really large takes the
+// time its cells take, while padding (empty rows, spaces, tables without cells) is refused.
+class ReadBudget
+{
+public:
+    ReadBudget();
+    // One step of the XML reader, with the bytes of the part unpacked by then.
+    void Step(std::uint64_t partBytes);
+    // A part read to its end: its bytes stay spent.
+    void EndPart(std::uint64_t partBytes);
+    // A cell that holds a value, as written (not each of its repetitions).
+    void EarnCell();
+    // A sheet costs what many steps cost: its own reading and keeping.
+    void SpendSheet();
+
+private:
+    long long m_steps = 0, m_allowedSteps;
+    std::uint64_t m_partsBytes = 0, m_allowedBytes;
+};
+
 // Puts a value read into the sheet; a cell outside the sheet is damage.
 void PlaceCell(SheetWorksheet& sheet, CellBudget& budget, long long row, long long col, SheetValue value);
 
@@ -80,23 +91,19 @@ void PlaceCell(SheetWorksheet& sheet, CellBudget& budget, long long row, long lo
 // bottom, right; a malformed one, or one outside the sheet, is damage.
 std::tuple<int, int, int, int> ReferenceArea(std::string_view reference);
 
-// A run of XML between markup longer than any cell's text is damage; found before any XML reader
+// A run of XML between markup longer than any cell's text is damage; found before the XML reader
 // builds it (a 100 MB text would take seconds and a gigabyte).
 class TextRuns
 {
 public:
     // False once a run of the bytes given so far is longer than any cell's text can take.
     bool Follow(const unsigned char* bytes, std::size_t size);
-    static std::string Reason(const std::string& name);
+    static std::string Reason();
 
 private:
     std::size_t m_run = 0;
 };
-void CheckTextRuns(const Part& part, const std::string& name);
 // The reader's error, if any, as damage in the named part.
 void CheckXml(const QXmlStreamReader& xml, const std::string& name);
-// A part cut short (its end tags missing) or otherwise not well-formed is damage: liborcus would
-// read what stands before the cut without a word.
-void CheckComplete(const Part& part, const std::string& name);
 
 } // namespace workbook_read

@@ -46,20 +46,20 @@ qint64 ZipPartDevice::readData(char* data, qint64 maxSize)
         return -1;
     m_unpacked += std::uint64_t(size);
     if (m_unpacked > m_entry.unpacked) {
-        Fail("not of the size the zip directory gives");
+        Fail("zip のディレクトリが示す大きさではありません");
         return -1;
     }
     m_crc = crc32(m_crc, reinterpret_cast<const Bytef*>(data), uInt(size));
     if (!m_runs.Follow(reinterpret_cast<const unsigned char*>(data), std::size_t(size))) {
-        Fail(workbook_read::TextRuns::Reason("a text"));
+        Fail(workbook_read::TextRuns::Reason());
         return -1;
     }
     if (size == 0 && !m_ended) {
         // The reader asked past the last byte: the whole part has passed.
         if (m_unpacked != m_entry.unpacked)
-            Fail("not of the size the zip directory gives");
+            Fail("zip のディレクトリが示す大きさではありません");
         else if (m_crc != m_entry.crc)
-            Fail("CRC-32 mismatch");
+            Fail("CRC-32 が一致しません");
         m_ended = m_failure.empty();
         return m_ended ? 0 : -1;
     }
@@ -85,6 +85,6 @@ qint64 ZipPartDevice::Unpack(char* data, qint64 maxSize)
     if (result == Z_OK || result == Z_STREAM_END)
         return qint64(room - m_stream.avail_out);
     // The data ends before the stream does, or is no deflate stream.
-    Fail(m_stream.msg ? m_stream.msg : "cannot unpack");
+    Fail("展開できません");
     return -1;
 }

@@ -27,6 +27,9 @@ public:
     void Check() const;
     // Whether the whole part was read, of the right size and CRC-32.
     bool Ended() const { return m_ended; }
+    // The bytes unpacked so far.
+    std::uint64_t Unpacked() const { return m_unpacked; }
+    const std::string& Name() const { return m_entry.name; }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;

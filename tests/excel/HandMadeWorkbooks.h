@@ -2,18 +2,92 @@
 // the smallest .xlsx and .ods packages around sheet XML of the test's own.
 #pragma once
 
-#include "platform/sheet/ZipPackage.h"
-
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
+#include <zlib.h>
+
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace hand_made_workbooks {
+
+// Builds a zip of stored parts, in the order they are added.
+class StoredZipWriter
+{
+public:
+    void Add(std::string_view name, std::string_view data)
+    {
+        const auto offset = std::uint32_t(m_zip.size());
+        const auto crc = std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(data.data()), uInt(data.size())));
+        const auto size = std::uint32_t(data.size()), nameLength = std::uint32_t(name.size());
+        // Version 2.0, no flags, stored, no time; the sizes and CRC-32 written before the data.
+        Put(m_zip, {{kLocalHeader, 4},
+                    {20, 2},
+                    {0, 2},
+                    {0, 2},
+                    {0, 4},
+                    {crc, 4},
+                    {size, 4},
+                    {size, 4},
+                    {nameLength, 2},
+                    {0, 2}});
+        m_zip += name;
+        m_zip += data;
+        Put(m_directory, {{kDirectoryHeader, 4},
+                          {20, 2},
+                          {20, 2},
+                          {0, 2},
+                          {0, 2},
+                          {0, 4},
+                          {crc, 4},
+                          {size, 4},
+                          {size, 4},
+                          {nameLength, 2},
+                          {0, 2},
+                          {0, 2},
+                          {0, 2},
+                          {0, 2},
+                          {0, 4},
+                          {offset, 4}});
+        m_directory += name;
+        ++m_count;
+    }
+
+    std::string Finish()
+    {
+        const auto directoryOffset = std::uint32_t(m_zip.size()), count = std::uint32_t(m_count);
+        m_zip += m_directory;
+        Put(m_zip, {{kEndRecord, 4},
+                    {0, 2},
+                    {0, 2},
+                    {count, 2},
+                    {count, 2},
+                    {std::uint32_t(m_directory.size()), 4},
+                    {directoryOffset, 4},
+                    {0, 2}});
+        return m_zip;
+    }
+
+private:
+    static constexpr std::uint32_t kLocalHeader = 0x04034b50, kDirectoryHeader = 0x02014b50, kEndRecord = 0x06054b50;
+
+    // Each value little-endian in its number of bytes.
+    static void Put(std::string& out, std::initializer_list<std::pair<std::uint32_t, int>> fields)
+    {
+        for (const auto& [value, size] : fields)
+            for (int i = 0; i < size; ++i)
+                out += char((value >> (8 * i)) & 0xFF);
+    }
+
+    std::string m_zip, m_directory;
+    std::size_t m_count = 0;
+};
 
 inline QByteArray StoredZip(const std::vector<std::pair<std::string, QByteArray>>& parts)
 {
@@ -76,6 +150,22 @@ inline std::vector<std::pair<std::string, QByteArray>> XlsxParts(const std::stri
         {"xl/worksheets/sheet2.xml", sheet("")},
         {"xl/sharedStrings.xml", QByteArray::fromStdString(sst)},
     };
+}
+
+using Parts = std::vector<std::pair<std::string, QByteArray>>;
+
+// The package with parts renamed, and texts replaced in every part (the references to them).
+inline Parts Edited(Parts parts, const std::vector<std::pair<std::string, std::string>>& renamed,
+                    const std::vector<std::pair<std::string, std::string>>& replaced = {})
+{
+    for (auto& [part, data] : parts) {
+        for (const auto& [from, to] : renamed)
+            if (part == from)
+                part = to;
+        for (const auto& [from, to] : replaced)
+            data.replace(QByteArray::fromStdString(from), QByteArray::fromStdString(to));
+    }
+    return parts;
 }
 
 inline QByteArray Xlsx(const std::string& sheetData, const std::vector<std::string>& sharedStrings = {})

@@ -68,22 +68,6 @@ QByteArray CutPart(std::vector<std::pair<std::string, QByteArray>> parts, const 
     return StoredZip(parts);
 }
 
-using Parts = std::vector<std::pair<std::string, QByteArray>>;
-
-// The package with parts renamed, and texts replaced in every part (the references to them).
-Parts Edited(Parts parts, const std::vector<std::pair<std::string, std::string>>& renamed,
-             const std::vector<std::pair<std::string, std::string>>& replaced = {})
-{
-    for (auto& [part, data] : parts) {
-        for (const auto& [from, to] : renamed)
-            if (part == from)
-                part = to;
-        for (const auto& [from, to] : replaced)
-            data.replace(QByteArray::fromStdString(from), QByteArray::fromStdString(to));
-    }
-    return parts;
-}
-
 // The package with its first sheet part under another name, the workbook's reference following.
 Parts MovedSheet(Parts parts, const std::string& name, const std::string& target)
 {
@@ -136,8 +120,6 @@ std::string Rows()
 
 TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileName)
 {
-    const std::string arrayCell =
-        "<row r=\"1\"><c r=\"A1\"><f t=\"array\" ref=\"A1:XFD1000\">1+1</f><v>2</v></c></row>";
     const QByteArray sound = Xlsx("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>");
     const struct
     {
@@ -145,8 +127,6 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
         QByteArray bytes;
         const char8_t* says;
     } cases[] = {
-        // An array formula whose results would take 411 MB before a cell is read.
-        {"array.xlsx", Xlsx(arrayCell), u8"大きすぎる"},
         // Repetitions past the last row or column, counted without overflowing.
         {"rows.ods", Ods(OdsRow(OdsEmpty("1"), "2147483647") + OdsRow(OdsString("x"))), u8"壊れている"},
         {"columns.ods", Ods(OdsRow(OdsEmpty("2147483647") + OdsEmpty("2147483647") + OdsString("x"))), u8"壊れている"},
@@ -175,7 +155,6 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
                  "<row r=\"20001\">"),
          u8"xl/worksheets/表1.xml"},
         // Parts checked wherever the relationships put them, under any name, and only those read.
-        {"moved.xlsx", StoredZip(MovedSheet(XlsxParts(arrayCell), "xl/sheet1.xml", "sheet1.xml")), u8"大きすぎる"},
         {"bin.xlsx",
          CutPart(MovedSheet(XlsxParts(Rows()), "xl/worksheets/sheet1.bin", "worksheets/sheet1.bin"),
                  "xl/worksheets/sheet1.bin", "<row r=\"20001\">"),
@@ -245,6 +224,14 @@ TEST(HostileWorkbook, UnusualButSoundConstructionsReadCorrectly)
               "<row r=\"2\"><c r=\"B2\"><v>4</v></c></row>"),
          {"0,0=2", "0,1=2", "1,1=4"},
          3},
+        // An array formula over a whole block of the sheet is one cell with its cached result,
+        // wherever its part lies.
+        {"block.xlsx",
+         StoredZip(MovedSheet(XlsxParts("<row r=\"1\"><c r=\"A1\"><f t=\"array\" ref=\"A1:XFD1000\">1+1</f>"
+                                        "<v>2</v></c></row>"),
+                              "xl/sheet1.xml", "sheet1.xml")),
+         {"0,0=2"},
+         1},
         // Cells far to the right cost what they hold.
         {"far.xlsx", Xlsx(farRight), {"0,16383=1", "1,16383=2"}, 2000},
         {"far.ods",

@@ -209,8 +209,9 @@ TEST(Workbook, ReadingTakesFormulaResultsAndRefusesWhatItCannotReadWhole)
         const char8_t* says;
     } refused[] = {
         {"plain.xlsx", QByteArray("not a workbook at all"), u8"ﾜｰｸﾌﾞｯｸ(.xlsx, .ods)ではありません"},
-        {"truncated.xlsx", valid.left(valid.size() / 2), u8"ではありません"},
-        {"bomb.xlsx", StoredZip("xl/workbook.xml", "<x/>", 0x7FFFFFF0), u8"大きすぎる"},
+        // A zip cut short, and a part whose sizes in the zip contradict each other.
+        {"truncated.xlsx", valid.left(valid.size() / 2), u8"壊れている"},
+        {"bomb.xlsx", StoredZip("xl/workbook.xml", "<x/>", 0x7FFFFFF0), u8"壊れている"},
         {"notworkbook.zip", StoredZip("readme.txt", "hello", 5), u8"ではありません"},
         {"damaged.xlsx", StoredZip("xl/workbook.xml", "<workbook><sheets><sheet", 24), u8"壊れている"},
     };
@@ -224,7 +225,7 @@ TEST(Workbook, ReadingTakesFormulaResultsAndRefusesWhatItCannotReadWhole)
             EXPECT_NE(e.Message().Find(CString(c.says)), -1) << c.name << ": " << e.Message().GetString();
         }
     }
-    // Inline strings (which liborcus alone drops) arrive with the other cells.
+    // Inline strings arrive with the other cells.
     const auto inlineBook = SheetWorkbook::Open(inlineStrings);
     EXPECT_EQ(inlineBook->Sheet(1).Range("A1").Value(), SheetValue::Text("text"));
     EXPECT_EQ(inlineBook->Sheet(1).Range("A2").Value(), SheetValue::Number(3));

@@ -1,0 +1,49 @@
+// The cells of one .xlsx worksheet part, read in one pass as the part is unpacked. A cell's value
+// is read by its type: a number (the default), a text from the string table ("s"), a formula's
+// text ("str"), an inline text ("inlineStr"), a truth value ("b"), an ISO date ("d", read as .ods
+// dates are) or an error ("e", empty). A formula cell holds its cached value, and none when it has
+// none. Rows and cells without a reference follow the one before them.
+#pragma once
+
+#include "platform/sheet/PartReader.h"
+
+#include <vector>
+
+class SheetValue;
+class SheetWorksheet;
+class XlsxStrings;
+
+class XlsxSheet
+{
+public:
+    XlsxSheet(SheetWorksheet& target, workbook_read::CellBudget& cells, workbook_read::ReadBudget& budget)
+        : m_target(target), m_cells(cells), m_budget(budget)
+    {
+    }
+
+    // Reads the part's cells into the sheet; throws workbook_read::Refused.
+    void Read(const ZipPackage& zip, const ZipPackage::Entry& part);
+    // Whether cells name texts of the string table.
+    bool NeedsStrings() const { return !m_stringCells.empty(); }
+    // Puts the cells that name texts of the string table in place, once it has been read.
+    void PlaceStrings(const XlsxStrings* strings);
+
+private:
+    struct StringCell
+    {
+        int row, column;
+        unsigned long long index;
+    };
+
+    void ReadSheetData(PartReader& reader);
+    void Row(PartReader& reader);
+    void Cell(PartReader& reader);
+    // A value read at the current position; an empty one only has its position checked.
+    void Place(const std::string& part, SheetValue value);
+
+    SheetWorksheet& m_target;
+    workbook_read::CellBudget& m_cells;
+    workbook_read::ReadBudget& m_budget;
+    std::vector<StringCell> m_stringCells;
+    long long m_row = -1, m_column = -1;
+};

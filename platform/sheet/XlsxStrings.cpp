@@ -1,0 +1,28 @@
+#include "platform/sheet/XlsxStrings.h"
+
+void XlsxStrings::Read(const ZipPackage& zip, const ZipPackage::Entry& part, workbook_read::ReadBudget& budget)
+{
+    PartReader reader(zip, part, budget);
+    while (reader.Next())
+        if (reader.AtStart(u"si"))
+            m_strings.push_back(ItemText(reader));
+    reader.Finish();
+}
+
+std::string XlsxStrings::ItemText(PartReader& reader)
+{
+    std::string text;
+    for (int depth = 1; depth > 0 && reader.Next();) {
+        QXmlStreamReader& xml = reader.Xml();
+        if (xml.tokenType() == QXmlStreamReader::EndElement) {
+            --depth;
+        } else if (reader.AtStart(u"t")) {
+            reader.AppendText(text);
+        } else if (reader.AtStart(u"rPh")) {
+            reader.Skip();
+        } else if (xml.tokenType() == QXmlStreamReader::StartElement) {
+            ++depth;
+        }
+    }
+    return workbook_read::CellText(workbook_read::DecodeEscapes(text));
+}
