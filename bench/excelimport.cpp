@@ -1,6 +1,8 @@
 // The DB-interface import of a model of 1,000 conceptual files of 20 items each, from the workbook
 // its export writes: reading the .xlsx file, building the model into a new document (sorting, item
-// texts, fitting), and the same with the layout passes of a drawing view.
+// texts, fitting), and the same with the layout passes of a drawing view. Reading alone is timed
+// for 1,000 to 16,000 files, of the export itself and, where LibreOffice is installed, of the
+// export saved again by it as .xlsx and .ods (run one size per process: memory is part of it).
 #include "bench/support/ModelFill.h"
 #include "bench/support/QtBenchmark.h"
 #include "bench/support/RectangleGridView.h"
@@ -14,7 +16,11 @@
 #include "view/ExcelImportViewServices.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -37,11 +43,11 @@ public:
 // The exported workbook of the model, on file.
 struct Exported
 {
-    Exported()
+    explicit Exported(int files = kFiles)
     {
         RegisterDataModelClasses();
         CZivraDoc doc;
-        FillModel(doc, kFiles, kItemsPerFile);
+        FillModel(doc, files, kItemsPerFile);
         ExcelExportContext context;
         ExcelExportOutcome outcome;
         workbook.path = dir.filePath("model.xlsx");
@@ -60,14 +66,52 @@ struct QuietMessages
     MessageSink previous;
 };
 
+// The export saved again by LibreOffice in the format; empty when LibreOffice is not installed.
+QString SavedByLibreOffice(const Exported& exported, const char* format)
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty())
+        return {};
+    const QString out = exported.dir.filePath(format);
+    QProcess convert;
+    convert.start(soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(exported.dir.filePath("lo")).toString(),
+                            "--headless", "--convert-to", format, "--outdir", out, exported.workbook.path});
+    convert.waitForFinished(-1);
+    const QString path = out + "/model." + format;
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+// Reads the workbook at `path` as often as the benchmark asks; arg 0 is the number of files.
+void ReadWorkbook(benchmark::State& state, const QString& path)
+{
+    if (path.isEmpty()) {
+        state.SkipWithError("soffice (libreoffice-calc-nogui) is not installed");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SheetWorkbook::Open(path).get());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void ReadSizes(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+}
+
 void BM_ReadInterfaceWorkbook(benchmark::State& state)
 {
-    Exported exported;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(SheetWorkbook::Open(exported.workbook.path).get());
-    state.SetItemsProcessed(state.iterations() * kFiles);
+    Exported exported(int(state.range(0)));
+    ReadWorkbook(state, exported.workbook.path);
 }
-BENCHMARK(BM_ReadInterfaceWorkbook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadInterfaceWorkbook)->Apply(ReadSizes);
+
+void BM_ReadInterfaceWorkbookSavedByLibreOffice(benchmark::State& state, const char* format)
+{
+    Exported exported(int(state.range(0)));
+    ReadWorkbook(state, SavedByLibreOffice(exported, format));
+}
+BENCHMARK_CAPTURE(BM_ReadInterfaceWorkbookSavedByLibreOffice, xlsx, "xlsx")->Apply(ReadSizes);
+BENCHMARK_CAPTURE(BM_ReadInterfaceWorkbookSavedByLibreOffice, ods, "ods")->Apply(ReadSizes);
 
 void BM_ImportInterfaceWorkbook(benchmark::State& state)
 {

@@ -4,6 +4,7 @@
 #include "platform/ui/QtMessageSink.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryFile>
@@ -41,11 +42,12 @@ struct ShownBox
     bool shown = false;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    bool wraps = false;
 };
 
 // Shows a message through the program's sink and closes the box with its default button as soon
 // as it is up; what the box looked like.
-ShownBox ShowAndClose(UINT type)
+ShownBox ShowAndClose(UINT type, const CString& text = CString("text"))
 {
     ShownBox seen;
     QTimer poll;
@@ -56,10 +58,12 @@ ShownBox ShowAndClose(UINT type)
         seen.shown = true;
         seen.icon = box->icon();
         seen.buttons = int(box->buttons().size());
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        seen.wraps = label && label->wordWrap();
         box->defaultButton()->click();
     });
     poll.start(5);
-    AfxMessageBox(CString("text"), type);
+    AfxMessageBox(text, type);
     return seen;
 }
 
@@ -107,6 +111,18 @@ TEST(QtMessageSink, TheBoxShowsTheIconItWasAskedForAndNoneWhereNoneWasAsked)
         EXPECT_EQ(box.icon, c.icon) << std::hex << c.type;
         EXPECT_EQ(box.buttons, c.buttons) << std::hex << c.type;
     }
+}
+
+TEST(QtMessageSink, ALineIsKeptWholeWhileItFitsOnTheScreen)
+{
+    const ProgramSinks sinks;
+    const CString refusal(u8"ﾌｧｲﾙ \"/tmp/更新.xlsx\" は壊れているため読み込めません。\n"
+                          u8"(xl/worksheets/sheet2.xml: パッケージにありません)");
+    EXPECT_FALSE(ShowAndClose(MB_OK | MB_ICONEXCLAMATION, refusal).wraps);
+    CString endless;
+    for (int i = 0; i < 100; ++i)
+        endless += CString(u8"読み込めません。");
+    EXPECT_TRUE(ShowAndClose(MB_OK | MB_ICONEXCLAMATION, endless).wraps);
 }
 
 TEST(QtMessageSink, ARunNobodyWatchesWritesTheTextToStandardErrorAndAnswersWithTheDefaultButton)
