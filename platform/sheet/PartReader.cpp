@@ -9,7 +9,9 @@ bool PartReader::Next()
 {
     if (m_xml.atEnd())
         return false;
-    m_budget.Step(m_part.Unpacked());
+    const long long nameWork = m_part.NameWork();
+    m_budget.Step(m_part.Unpacked(), nameWork - m_chargedNameWork);
+    m_chargedNameWork = nameWork;
     // No spreadsheet program writes a document type.
     if (m_xml.readNext() == QXmlStreamReader::DTD)
         workbook_read::Damage(Name() + ": 文書型宣言があります");

@@ -40,4 +40,5 @@ private:
     ZipPartDevice m_part;
     QXmlStreamReader m_xml;
     workbook_read::ReadBudget& m_budget;
+    long long m_chargedNameWork = 0;
 };

@@ -193,9 +193,10 @@ std::tuple<int, int, int, int> ReferenceArea(std::string_view reference)
 
 ReadBudget::ReadBudget() : m_allowedSteps(guards::kBaseSteps), m_allowedBytes(guards::kBaseBytes) {}
 
-void ReadBudget::Step(std::uint64_t partBytes)
+void ReadBudget::Step(std::uint64_t partBytes, long long moreSteps)
 {
-    if (++m_steps > m_allowedSteps || m_partsBytes + partBytes > m_allowedBytes)
+    m_steps += 1 + moreSteps;
+    if (m_steps > m_allowedSteps || m_partsBytes + partBytes > m_allowedBytes)
         TooLarge();
 }
 

@@ -63,15 +63,16 @@ private:
 };
 
 // What reading a workbook's XML may cost: every step of the XML reader (an element, an end tag, a
-// run of text or space) and every byte unpacked. A workbook has an allowance for what surrounds
+// run of text or space), the work on attributes and names, and every byte unpacked. A workbook has an allowance for what surrounds
 // its cells, and each cell written in it earns more, so a workbook that is really large takes the
 // time its cells take, while padding (empty rows, spaces, tables without cells) is refused.
 class ReadBudget
 {
 public:
     ReadBudget();
-    // One step of the XML reader, with the bytes of the part unpacked by then.
-    void Step(std::uint64_t partBytes);
+    // One step of the XML reader and `moreSteps` of work on names, with the bytes of the part
+    // unpacked by then.
+    void Step(std::uint64_t partBytes, long long moreSteps = 0);
     // A part read to its end: its bytes stay spent.
     void EndPart(std::uint64_t partBytes);
     // A cell that holds a value, as written (not each of its repetitions).

@@ -26,13 +26,18 @@ ZipPartDevice::~ZipPartDevice()
 void ZipPartDevice::Check() const
 {
     if (!m_failure.empty())
-        workbook_read::Damage(m_entry.name + ": " + m_failure);
+        workbook_read::Damage(m_failure);
 }
 
-void ZipPartDevice::Fail(std::string why)
+void ZipPartDevice::Fail(const char* why)
+{
+    Refuse(m_entry.name + ": " + why);
+}
+
+void ZipPartDevice::Refuse(std::string reason)
 {
     if (m_failure.empty())
-        m_failure = std::move(why);
+        m_failure = std::move(reason);
 }
 
 qint64 ZipPartDevice::readData(char* data, qint64 maxSize)
@@ -50,8 +55,13 @@ qint64 ZipPartDevice::readData(char* data, qint64 maxSize)
         return -1;
     }
     m_crc = crc32(m_crc, reinterpret_cast<const Bytef*>(data), uInt(size));
-    if (!m_runs.Follow(reinterpret_cast<const unsigned char*>(data), std::size_t(size))) {
-        Fail(workbook_read::TextRuns::Reason());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    if (!m_runs.Follow(bytes, std::size_t(size))) {
+        Fail(workbook_read::TextRuns::Reason().c_str());
+        return -1;
+    }
+    if (!m_shape.Follow(bytes, std::size_t(size))) {
+        Refuse(m_shape.Reason(m_entry.name));
         return -1;
     }
     if (size == 0 && !m_ended) {

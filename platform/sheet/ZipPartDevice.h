@@ -1,9 +1,11 @@
 // A part of a zip read as a device, unpacked a block at a time as its reader asks, so a reader that
 // stops early (a budget spent, damage found) never unpacks the rest, and memory stays a block. The
-// size and CRC-32 the directory gives are checked at the end of the data, and a run of text longer
-// than a cell holds as it passes: the device then ends, and Check() throws the refusal.
+// size and CRC-32 the directory gives are checked at the end of the data; a run of text longer
+// than a cell holds, and markup of a shape no writer writes (see XmlShape), as they pass, before
+// the XML reader sees them: the device then ends, and Check() throws the refusal.
 #pragma once
 
+#include "platform/sheet/XmlShape.h"
 #include "platform/sheet/ZipPackage.h"
 
 #include <QIODevice>
@@ -29,6 +31,8 @@ public:
     bool Ended() const { return m_ended; }
     // The bytes unpacked so far.
     std::uint64_t Unpacked() const { return m_unpacked; }
+    // What the XML reader does for the attributes and names that have passed, in reader steps.
+    long long NameWork() const { return m_shape.NameWork(); }
     const std::string& Name() const { return m_entry.name; }
 
 protected:
@@ -37,7 +41,10 @@ protected:
 
 private:
     qint64 Unpack(char* data, qint64 maxSize);
-    void Fail(std::string why);
+    // The part's own damage, named after the part.
+    void Fail(const char* why);
+    // Keeps the first reason the part is refused for, which names the part.
+    void Refuse(std::string reason);
 
     const ZipPackage::Entry& m_entry;
     std::string_view m_packed;
@@ -47,5 +54,6 @@ private:
     uLong m_crc = 0;
     std::uint64_t m_unpacked = 0;
     workbook_read::TextRuns m_runs;
+    workbook_read::XmlShape m_shape;
     std::string m_failure;
 };

@@ -17,6 +17,14 @@
 
 namespace hand_made_workbooks {
 
+inline std::string Repeat(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 // Builds a zip of stored parts, in the order they are added.
 class StoredZipWriter
 {

@@ -14,11 +14,12 @@ namespace hostile_workbook_test {
 
 using namespace hand_made_workbooks;
 
-std::string Repeat(const std::string& text, int times)
+// Attributes of distinct names: " a0=\"\" a1=\"\"".
+std::string NumberedAttributes(int count)
 {
     std::string out;
-    for (int i = 0; i < times; ++i)
-        out += text;
+    for (int i = 0; i < count; ++i)
+        out += " a" + std::to_string(i) + "=\"\"";
     return out;
 }
 
@@ -178,6 +179,14 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
         {"cut.ods", CutPart(OdsParts(OdsRow(OdsString("x"))), "content.xml", "</table:table>"), u8"壊れている"},
         // A long text repeated over many cells: gigabytes from a few bytes.
         {"long.ods", Ods(OdsRow(OdsString(std::string(30000, 'x'), "16384"), "1000")), u8"大きすぎる"},
+        // Markup on which Qt's XML reader spends a second and more before it gives a token: a cell
+        // of 30,000 attributes, each compared with every earlier one, and 100,000 nested elements
+        // each declaring a prefix, every name then resolved through all the declarations.
+        {"attributes.ods", Ods(OdsRow("<table:table-cell" + NumberedAttributes(30000) + "/>")),
+         u8"属性が多すぎる要素があります"},
+        {"nested.ods",
+         Ods(OdsRow(OdsString(Repeat("<text:span xmlns:p=\"u\">", 100000) + Repeat("</text:span>", 100000)))),
+         u8"名前空間の宣言が多すぎます"},
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {

@@ -97,7 +97,8 @@ TEST(XlsxCells, EachCellReadsAsItsTypeAndItsWriterSay)
               "<c r=\"C4\"><v>2</v></c><c><v>3</v></c></row>"),
          {"2,0=\"a\nb\"", "2,1=1", "3,2=2", "3,3=3"}},
         // A text of 32,767 characters, its line breaks escaped.
-        {"long", Xlsx("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + written + "</t></is></c></row>"),
+        {"long",
+         Xlsx("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + written + "</t></is></c></row>"),
          {"0,0=\"" + read + "\""}},
         // A string table in its declared encoding, found under a name in another case.
         {"latin1",
