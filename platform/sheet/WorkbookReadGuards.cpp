@@ -23,7 +23,7 @@ constexpr long long kBaseSteps = 16LL << 20;
 constexpr std::uint64_t kBaseBytes = 64ULL << 20;
 // What a cell earns: more than any writer spends on a cell and what surrounds it (a spreadsheet
 // program's .ods spends about 150 bytes and a dozen steps on a text cell with its style).
-constexpr long long kStepsPerCell = 24;
+constexpr long long kStepsPerCell = 12;
 constexpr std::uint64_t kBytesPerCell = 384;
 // A sheet's cost in steps: its reading and keeping weigh more than a cell's, and a few bytes of
 // XML must not make millions of them.
