@@ -2,7 +2,8 @@
 // its export writes: reading the .xlsx file, building the model into a new document (sorting, item
 // texts, fitting), and the same with the layout passes of a drawing view. Reading alone is timed
 // for 1,000 to 16,000 files, of the export itself and, where LibreOffice is installed, of the
-// export saved again by it as .xlsx and .ods (run one size per process: memory is part of it).
+// export saved again by it as .xlsx and .ods, with the process's peak memory (which the model's
+// building and export may set: run one size per process).
 #include "bench/support/ModelFill.h"
 #include "bench/support/QtBenchmark.h"
 #include "bench/support/RectangleGridView.h"
@@ -23,6 +24,8 @@
 #include <QUrl>
 
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -52,7 +55,6 @@ struct Exported
         ExcelExportOutcome outcome;
         workbook.path = dir.filePath("model.xlsx");
         ExcelExport::Build(doc, 0x80008, "model.zvr", context, nullptr, outcome)->SaveAs(workbook.path);
-        workbook.book = SheetWorkbook::Open(workbook.path);
     }
     QTemporaryDir dir;
     ExcelImportWorkbook workbook;
@@ -91,6 +93,9 @@ void ReadWorkbook(benchmark::State& state, const QString& path)
     for (auto _ : state)
         benchmark::DoNotOptimize(SheetWorkbook::Open(path).get());
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
 }
 
 void ReadSizes(benchmark::internal::Benchmark* bench)
@@ -116,6 +121,7 @@ BENCHMARK_CAPTURE(BM_ReadInterfaceWorkbookSavedByLibreOffice, ods, "ods")->Apply
 void BM_ImportInterfaceWorkbook(benchmark::State& state)
 {
     Exported exported;
+    exported.workbook.book = SheetWorkbook::Open(exported.workbook.path);
     QuietMessages quiet;
     Services services;
     for (auto _ : state) {
@@ -156,6 +162,7 @@ private:
 void BM_ImportInterfaceWorkbookIntoView(benchmark::State& state)
 {
     Exported exported;
+    exported.workbook.book = SheetWorkbook::Open(exported.workbook.path);
     QuietMessages quiet;
     Services services;
     ViewImport import(exported.workbook, services);

@@ -3,45 +3,46 @@
 #include "platform/sheet/PartReader.h"
 #include "platform/sheet/Workbook.h"
 
-#include <QXmlStreamReader>
-
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace ods_content_cpp {
 
 using namespace workbook_read;
 
-const QString kTableNs = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
-const QString kOfficeNs = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
-const QString kTextNs = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
+constexpr std::string_view kTableNs = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
+constexpr std::string_view kOfficeNs = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
+constexpr std::string_view kTextNs = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
 
 // Counting stops just past the sheet's edge, so no repetition can make a count overflow.
 constexpr long long kPastRows = kSheetMaxRows + 1LL, kPastColumns = kSheetMaxColumns + 1LL;
 
-// A repetition count; 1 when absent or malformed, at most `most`.
-long long Repeat(const QXmlStreamAttributes& attributes, const char* name, long long most)
+// A count written in an attribute; 1 when absent or malformed, at most `most`.
+long long Count(const std::optional<std::string>& written, long long most)
 {
-    bool ok = false;
-    const long long n = attributes.value(kTableNs, QString::fromLatin1(name)).toLongLong(&ok);
-    return ok && n > 0 ? std::min(n, most) : 1;
+    long long n = 0;
+    if (!written || std::from_chars(written->data(), written->data() + written->size(), n).ec != std::errc())
+        return 1;
+    return n > 0 ? std::min(n, most) : 1;
 }
 
 class TableReader
 {
 public:
     TableReader(const ZipPackage& zip, const ZipPackage::Entry& content, SheetWorkbook& book)
-        : m_reader(zip, content, m_budget), m_xml(m_reader.Xml()), m_book(book)
+        : m_reader(zip, content, m_budget), m_book(book)
     {
     }
 
     void Read()
     {
         while (Next()) {
-            const auto token = m_xml.tokenType();
-            if (token == QXmlStreamReader::EndElement && m_xml.namespaceUri() == kTableNs)
+            if (m_reader.Kind() == PartReader::Node::End && m_reader.NamespaceUri() == kTableNs)
                 EndElement();
-            else if (token == QXmlStreamReader::StartElement && m_xml.namespaceUri() == kTableNs)
+            else if (m_reader.Kind() == PartReader::Node::Start && m_reader.NamespaceUri() == kTableNs)
                 StartElement();
         }
         m_reader.Finish();
@@ -52,39 +53,38 @@ private:
 
     void StartElement()
     {
-        const QXmlStreamAttributes attributes = m_xml.attributes();
-        if (m_xml.name() == u"table") {
+        const std::string_view name = m_reader.LocalName();
+        if (name == "table") {
             if (m_sheet)
                 Damage("content.xml: 表の中に表があります");
             m_budget.SpendSheet();
-            m_sheet = &m_book.AddSheet(attributes.value(kTableNs, "name").toString().toStdString());
+            m_sheet = &m_book.AddSheet(m_reader.Attribute("name", kTableNs).value_or(""));
             m_row = 0;
-        } else if (m_xml.name() == u"table-row") {
-            m_rowRepeat = Repeat(attributes, "number-rows-repeated", kPastRows);
+        } else if (name == "table-row") {
+            m_rowRepeat = Count(m_reader.Attribute("number-rows-repeated", kTableNs), kPastRows);
             m_column = 0;
-        } else if (m_xml.name() == u"table-cell" || m_xml.name() == u"covered-table-cell") {
-            Cell(attributes);
+        } else if (name == "table-cell" || name == "covered-table-cell") {
+            Cell();
         }
     }
 
     void EndElement()
     {
-        if (m_xml.name() == u"table")
+        if (m_reader.LocalName() == "table")
             m_sheet = nullptr;
-        else if (m_xml.name() == u"table-row")
+        else if (m_reader.LocalName() == "table-row")
             m_row = std::min(m_row + m_rowRepeat, kPastRows);
     }
 
     // A cell, repeated over its columns and its row's repetitions; a covered cell (under a merged
     // one) takes its place like any other.
-    void Cell(const QXmlStreamAttributes& attributes)
+    void Cell()
     {
-        const long long columns = Repeat(attributes, "number-columns-repeated", kPastColumns);
-        const auto type = attributes.value(kOfficeNs, "value-type");
-        if (!m_sheet || m_column + columns > kSheetMaxColumns ||
-            (!type.isEmpty() && m_row + m_rowRepeat > kSheetMaxRows))
+        const long long columns = Count(m_reader.Attribute("number-columns-repeated", kTableNs), kPastColumns);
+        const std::string type = m_reader.Attribute("value-type", kOfficeNs).value_or("");
+        if (!m_sheet || m_column + columns > kSheetMaxColumns || (!type.empty() && m_row + m_rowRepeat > kSheetMaxRows))
             Damage("content.xml: シートの外にセルがあります");
-        const SheetValue value = Value(type, attributes);
+        const SheetValue value = Value(type);
         if (!value.IsEmpty()) {
             m_budget.EarnCell();
             // The whole block is paid for before its first cell: a long text repeated far is
@@ -97,23 +97,23 @@ private:
         m_column = std::min(m_column + columns, kPastColumns);
     }
 
-    SheetValue Value(QStringView type, const QXmlStreamAttributes& attributes)
+    SheetValue Value(const std::string& type)
     {
-        if (type.isEmpty())
+        if (type.empty())
             return {};
-        if (type == u"boolean")
-            return SheetValue::Boolean(attributes.value(kOfficeNs, "boolean-value") == u"true");
-        if (type == u"float" || type == u"percentage" || type == u"currency") {
+        if (type == "boolean")
+            return SheetValue::Boolean(m_reader.Attribute("boolean-value", kOfficeNs) == "true");
+        if (type == "float" || type == "percentage" || type == "currency") {
             double number = 0;
             // A number past what a double holds is read as the text the cell shows.
-            if (ReadNumber(attributes.value(kOfficeNs, "value").toString().toStdString(), number, "content.xml"))
+            if (ReadNumber(m_reader.Attribute("value", kOfficeNs).value_or(""), number, "content.xml"))
                 return SheetValue::Number(number);
-        } else if (type == u"date") {
-            return SheetValue::Text(
-                DateText(attributes.value(kOfficeNs, "date-value").toString().toStdString(), "content.xml"));
+        } else if (type == "date") {
+            return SheetValue::Text(DateText(m_reader.Attribute("date-value", kOfficeNs).value_or(""), "content.xml"));
         }
-        if (type == u"string" && attributes.hasAttribute(kOfficeNs, "string-value"))
-            return SheetValue::Text(CellText(attributes.value(kOfficeNs, "string-value").toString().toStdString()));
+        if (type == "string")
+            if (const auto text = m_reader.Attribute("string-value", kOfficeNs))
+                return SheetValue::Text(CellText(*text));
         // Texts, and times or other values as the cell shows them.
         return SheetValue::Text(CellText(ShownText()));
     }
@@ -124,10 +124,10 @@ private:
     {
         std::string text;
         int paragraphs = 0;
-        while (Next() && m_xml.tokenType() != QXmlStreamReader::EndElement) {
-            if (m_xml.tokenType() != QXmlStreamReader::StartElement)
+        while (Next() && m_reader.Kind() != PartReader::Node::End) {
+            if (m_reader.Kind() != PartReader::Node::Start)
                 continue;
-            if (m_xml.namespaceUri() == kTextNs && m_xml.name() == u"p") {
+            if (m_reader.NamespaceUri() == kTextNs && m_reader.LocalName() == "p") {
                 if (paragraphs++)
                     AppendCellText(text, "\n");
                 ParagraphText(text);
@@ -143,26 +143,25 @@ private:
     void ParagraphText(std::string& text)
     {
         for (int depth = 1; depth > 0 && Next();) {
-            const auto token = m_xml.tokenType();
-            if (token == QXmlStreamReader::Characters) {
-                AppendCellText(text, m_xml.text().toString());
-            } else if (token == QXmlStreamReader::EndElement) {
+            const PartReader::Node node = m_reader.Kind();
+            if (node == PartReader::Node::Text) {
+                AppendCellText(text, m_reader.Text());
+            } else if (node == PartReader::Node::End) {
                 --depth;
-            } else if (token == QXmlStreamReader::StartElement) {
-                const bool inText = m_xml.namespaceUri() == kTextNs;
-                if (inText && m_xml.name() == u"s") {
-                    bool ok = false;
-                    const long long count = m_xml.attributes().value(kTextNs, "c").toLongLong(&ok);
-                    const auto spaces = ok && count > 0 ? std::min<long long>(count, 4 * kMaxCellCharacters + 1) : 1;
-                    AppendCellText(text, QString(qsizetype(spaces), QChar(' ')));
+            } else if (node == PartReader::Node::Start) {
+                const bool inText = m_reader.NamespaceUri() == kTextNs;
+                const std::string_view name = m_reader.LocalName();
+                if (inText && name == "s") {
+                    const long long spaces = Count(m_reader.Attribute("c", kTextNs), 4 * kMaxCellCharacters + 1);
+                    AppendCellText(text, std::string(std::size_t(spaces), ' '));
                     Skip();
-                } else if (inText && m_xml.name() == u"tab") {
+                } else if (inText && name == "tab") {
                     AppendCellText(text, "\t");
                     Skip();
-                } else if (inText && m_xml.name() == u"line-break") {
+                } else if (inText && name == "line-break") {
                     AppendCellText(text, "\n");
                     Skip();
-                } else if (m_xml.name() == u"annotation" || (inText && m_xml.name() == u"note")) {
+                } else if (name == "annotation" || (inText && name == "note")) {
                     Skip();
                 } else {
                     ++depth;
@@ -175,7 +174,6 @@ private:
 
     ReadBudget m_budget;
     PartReader m_reader;
-    QXmlStreamReader& m_xml;
     SheetWorkbook& m_book;
     CellBudget m_cells;
     SheetWorksheet* m_sheet = nullptr;

@@ -1,57 +1,169 @@
 #include "platform/sheet/PartReader.h"
 
-PartReader::PartReader(const ZipPackage& zip, const ZipPackage::Entry& entry, workbook_read::ReadBudget& budget)
-    : m_part(zip, entry), m_xml(&m_part), m_budget(budget)
+#include <libxml/xmlreader.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <new>
+
+namespace part_reader_cpp {
+
+std::string_view View(const xmlChar* text)
 {
+    return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
+}
+
+// The encodings spreadsheet programs write parts in. Each keeps markup in ASCII bytes (or in
+// UTF-16 code units), as the shape check that has followed the bytes assumes.
+bool IsKnownEncoding(std::string_view name)
+{
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    constexpr std::array<std::string_view, 14> known = {
+        "utf-8",  "utf8",     "utf-16",    "utf-16le", "utf-16be",    "iso-8859-1", "iso_8859-1",
+        "latin1", "us-ascii", "shift_jis", "cp932",    "windows-31j", "euc-jp",     "windows-1252",
+    };
+    return std::find(known.begin(), known.end(), lower) != known.end();
+}
+
+// Keeps the part's first error (not its warnings): the reader's own texts are English and name a
+// line, of which the line is kept.
+void KeepError(void* error, xmlErrorPtr report)
+{
+    auto& kept = *static_cast<std::string*>(error);
+    if (report && report->level >= XML_ERR_ERROR && kept.empty())
+        kept = "XML が正しくありません (" + std::to_string(report->line) + " 行目)";
+}
+
+} // namespace part_reader_cpp
+
+PartReader::PartReader(const ZipPackage& zip, const ZipPackage::Entry& entry, workbook_read::ReadBudget& budget)
+    : m_part(zip, entry), m_budget(budget)
+{
+    // No network, no external document type, no entities expanded: a part is read by itself.
+    m_reader = xmlReaderForIO(&PartReader::ReadBytes, nullptr, this, nullptr, nullptr,
+                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT);
+    if (!m_reader)
+        throw std::bad_alloc();
+    xmlTextReaderSetStructuredErrorHandler(m_reader, &part_reader_cpp::KeepError, &m_error);
+}
+
+PartReader::~PartReader()
+{
+    xmlFreeTextReader(m_reader);
+}
+
+int PartReader::ReadBytes(void* reader, char* buffer, int size)
+{
+    return int(static_cast<PartReader*>(reader)->m_part.read(buffer, size));
 }
 
 bool PartReader::Next()
 {
-    if (m_xml.atEnd())
+    if (m_emptyEnd) {
+        m_emptyEnd = false;
+        m_kind = Node::End;
+        return true;
+    }
+    if (!m_error.empty())
         return false;
+    const int read = xmlTextReaderRead(m_reader);
+    if (read != 1) {
+        if (read < 0 && m_error.empty())
+            m_error = "XML が正しくありません";
+        m_kind = Node::Other;
+        return false;
+    }
     const long long nameWork = m_part.NameWork();
     m_budget.Step(m_part.Unpacked(), nameWork - m_chargedNameWork);
     m_chargedNameWork = nameWork;
-    // No spreadsheet program writes a document type.
-    if (m_xml.readNext() == QXmlStreamReader::DTD)
+    if (!m_encodingChecked)
+        CheckEncoding();
+    switch (xmlTextReaderNodeType(m_reader)) {
+    case XML_READER_TYPE_ELEMENT:
+        m_kind = Node::Start;
+        m_emptyEnd = xmlTextReaderIsEmptyElement(m_reader) == 1;
+        break;
+    case XML_READER_TYPE_END_ELEMENT: m_kind = Node::End; break;
+    case XML_READER_TYPE_TEXT:
+    case XML_READER_TYPE_CDATA:
+    case XML_READER_TYPE_WHITESPACE:
+    case XML_READER_TYPE_SIGNIFICANT_WHITESPACE: m_kind = Node::Text; break;
+    case XML_READER_TYPE_DOCUMENT_TYPE:
+        // No spreadsheet program writes a document type.
         workbook_read::Damage(Name() + ": 文書型宣言があります");
+    case XML_READER_TYPE_ENTITY_REFERENCE: workbook_read::Damage(Name() + ": 定義されていない実体参照があります");
+    default: m_kind = Node::Other; break;
+    }
     return true;
 }
 
-bool PartReader::AtStart(QStringView name) const
+void PartReader::CheckEncoding()
 {
-    return m_xml.tokenType() == QXmlStreamReader::StartElement && m_xml.name() == name;
+    m_encodingChecked = true;
+    const std::string_view encoding = part_reader_cpp::View(xmlTextReaderConstEncoding(m_reader));
+    if (!encoding.empty() && !part_reader_cpp::IsKnownEncoding(encoding))
+        workbook_read::Damage(Name() + ": 対応していない文字コードです: " + std::string(encoding.substr(0, 40)));
+}
+
+std::string_view PartReader::LocalName() const
+{
+    return part_reader_cpp::View(xmlTextReaderConstLocalName(m_reader));
+}
+
+std::string_view PartReader::NamespaceUri() const
+{
+    return part_reader_cpp::View(xmlTextReaderConstNamespaceUri(m_reader));
+}
+
+std::optional<std::string> PartReader::Attribute(std::string_view localName, std::string_view namespaceUri)
+{
+    using part_reader_cpp::View;
+    std::optional<std::string> value;
+    if (m_kind != Node::Start)
+        return value;
+    for (int at = xmlTextReaderMoveToFirstAttribute(m_reader); at == 1;
+         at = xmlTextReaderMoveToNextAttribute(m_reader)) {
+        if (View(xmlTextReaderConstLocalName(m_reader)) == localName &&
+            View(xmlTextReaderConstNamespaceUri(m_reader)) == namespaceUri) {
+            value = std::string(View(xmlTextReaderConstValue(m_reader)));
+            break;
+        }
+    }
+    xmlTextReaderMoveToElement(m_reader);
+    return value;
+}
+
+std::string_view PartReader::Text() const
+{
+    return part_reader_cpp::View(xmlTextReaderConstValue(m_reader));
 }
 
 void PartReader::Skip()
 {
     for (int depth = 1; depth > 0 && Next();) {
-        if (m_xml.tokenType() == QXmlStreamReader::StartElement)
+        if (m_kind == Node::Start)
             ++depth;
-        else if (m_xml.tokenType() == QXmlStreamReader::EndElement)
+        else if (m_kind == Node::End)
             --depth;
     }
-}
-
-void PartReader::AppendRun(std::string& text)
-{
-    text += m_xml.text().toString().toStdString();
-    // No character takes more than seven bytes (an escape), so a text this long is longer than a
-    // cell holds; a shorter one is checked once its escapes are decoded.
-    if (text.size() > 7 * workbook_read::kMaxCellCharacters)
-        workbook_read::CellText(workbook_read::DecodeEscapes(text));
 }
 
 void PartReader::AppendText(std::string& text)
 {
     for (int depth = 1; depth > 0 && Next();) {
-        const auto token = m_xml.tokenType();
-        if (token == QXmlStreamReader::Characters)
-            AppendRun(text);
-        else if (token == QXmlStreamReader::EndElement)
+        if (m_kind == Node::Text) {
+            text += Text();
+            // No character takes more than seven bytes (an escape), so a text this long is longer
+            // than a cell holds; a shorter one is checked once its escapes are decoded.
+            if (text.size() > 7 * workbook_read::kMaxCellCharacters)
+                workbook_read::CellText(workbook_read::DecodeEscapes(text));
+        } else if (m_kind == Node::End) {
             --depth;
-        else if (token == QXmlStreamReader::StartElement)
+        } else if (m_kind == Node::Start) {
             ++depth;
+        }
     }
 }
 
@@ -61,7 +173,8 @@ void PartReader::Finish()
     }
     // The part's own damage first: the XML reader sees only that its input ended early.
     m_part.Check();
-    workbook_read::CheckXml(m_xml, Name());
+    if (!m_error.empty())
+        workbook_read::Damage(Name() + ": " + m_error);
     if (!m_part.Ended())
         workbook_read::Damage(Name() + ": 最後まで読めません");
     m_budget.EndPart(m_part.Unpacked());

@@ -1,30 +1,45 @@
-// One XML part of a workbook, read token by token as it is unpacked, every token a step of the
-// workbook's read budget. A part is read whole or refused: damage in its bytes (size, CRC-32, a
-// text longer than a cell holds), XML that is not well-formed or cut short, and a document type
+// One XML part of a workbook, read node by node with libxml2's reader as the part is unpacked,
+// every node a step of the workbook's read budget. A part is read whole or refused: damage in its
+// bytes (size, CRC-32, a text longer than a cell holds, a shape past the bounds), XML that is not
+// well-formed or cut short, an encoding that is not one of a spreadsheet's, and a document type
 // (whose entities would expand, reach outside the file, or leave cells empty without a word).
+// An empty element (<a/>) gives its end like any other.
 #pragma once
 
 #include "platform/sheet/WorkbookReadGuards.h"
 #include "platform/sheet/ZipPackage.h"
 #include "platform/sheet/ZipPartDevice.h"
 
-#include <QXmlStreamReader>
-
+#include <optional>
 #include <string>
+#include <string_view>
+
+struct _xmlTextReader;
 
 class PartReader
 {
 public:
+    enum class Node { Start, End, Text, Other };
+
     PartReader(const ZipPackage& zip, const ZipPackage::Entry& entry, workbook_read::ReadBudget& budget);
+    ~PartReader();
     PartReader(const PartReader&) = delete;
     PartReader& operator=(const PartReader&) = delete;
 
     const std::string& Name() const { return m_part.Name(); }
-    QXmlStreamReader& Xml() { return m_xml; }
-    // The next token, counted; false past the last one.
+    // The next node, counted; false past the last one, or once the part was found damaged.
     bool Next();
+    Node Kind() const { return m_kind; }
+    // The local name and namespace of the element the reader stands on (its start or end).
+    std::string_view LocalName() const;
+    std::string_view NamespaceUri() const;
     // Whether the reader stands on the start of an element of that local name.
-    bool AtStart(QStringView name) const;
+    bool AtStart(std::string_view localName) const { return m_kind == Node::Start && LocalName() == localName; }
+    // The value of the start tag's attribute of that local name and namespace (none for an
+    // attribute without a prefix).
+    std::optional<std::string> Attribute(std::string_view localName, std::string_view namespaceUri = {});
+    // The text of the text node the reader stands on.
+    std::string_view Text() const;
     // Past the end of the element the reader stands on.
     void Skip();
     // The text of the element the reader stands on, to its end, added to `text`; the texts of
@@ -35,10 +50,16 @@ public:
     void Finish();
 
 private:
-    void AppendRun(std::string& text);
+    static int ReadBytes(void* reader, char* buffer, int size);
+    void CheckEncoding();
 
     ZipPartDevice m_part;
-    QXmlStreamReader m_xml;
     workbook_read::ReadBudget& m_budget;
+    _xmlTextReader* m_reader = nullptr;
+    Node m_kind = Node::Other;
+    // An empty element's end is given after its start.
+    bool m_emptyEnd = false;
+    bool m_encodingChecked = false;
+    std::string m_error;
     long long m_chargedNameWork = 0;
 };

@@ -143,7 +143,8 @@ void SheetWorksheet::SetCell(int row, int column, SheetValue value)
     if (value.IsEmpty())
         m_cells.erase({row, column});
     else
-        m_cells.insert_or_assign({row, column}, std::move(value));
+        // Readers give cells row by row: each goes at the end, without a search.
+        m_cells.insert_or_assign(m_cells.end(), {row, column}, std::move(value));
 }
 
 int SheetWorksheet::RowCount() const

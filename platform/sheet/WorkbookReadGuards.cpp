@@ -95,9 +95,9 @@ std::string CellText(std::string_view utf8)
     return std::string(utf8);
 }
 
-void AppendCellText(std::string& text, const QString& run)
+void AppendCellText(std::string& text, std::string_view run)
 {
-    text += run.toStdString();
+    text += run;
     if (text.size() > 4 * kMaxCellCharacters)
         CellText(text);
 }
@@ -233,10 +233,5 @@ std::string TextRuns::Reason()
     return std::to_string(kMaxCellCharacters) + " 文字より長い文字列があります";
 }
 
-void CheckXml(const QXmlStreamReader& xml, const std::string& name)
-{
-    if (xml.hasError())
-        Damage(name + ": XML が正しくありません: " + xml.errorString().toStdString());
-}
 
 } // namespace workbook_read

@@ -5,9 +5,6 @@
 
 #include "platform/sheet/SheetValue.h"
 
-#include <QString>
-#include <QXmlStreamReader>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -38,7 +35,7 @@ struct Refused
 // A text for a cell; throws Refused when it is longer than a cell holds.
 std::string CellText(std::string_view utf8);
 // Appends a run of a cell's text; throws Refused as soon as the text is longer than a cell holds.
-void AppendCellText(std::string& text, const QString& run);
+void AppendCellText(std::string& text, std::string_view run);
 
 // A text with its escapes of characters XML cannot hold decoded: "_x000D_" is U+000D, and
 // "_x005F_" an underscore that would otherwise begin such an escape.
@@ -104,7 +101,5 @@ public:
 private:
     std::size_t m_run = 0;
 };
-// The reader's error, if any, as damage in the named part.
-void CheckXml(const QXmlStreamReader& xml, const std::string& name);
 
 } // namespace workbook_read

@@ -16,7 +16,6 @@
 #include <exception>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace workbook_reader_cpp {
 
@@ -65,21 +64,15 @@ std::unique_ptr<SheetWorkbook> ReadXlsx(const ZipPackage& zip)
     ReadBudget budget;
     CellBudget cells;
     const XlsxPackage package = XlsxPackage::Find(zip, budget);
-    auto book = std::make_unique<SheetWorkbook>(0);
-    // The sheets are read before the string table, so that the texts their cells name are paid
-    // for by those cells.
-    std::vector<XlsxSheet> sheets;
-    sheets.reserve(package.sheets.size());
-    for (const XlsxPackage::Sheet& sheet : package.sheets) {
-        sheets.emplace_back(book->AddSheet(sheet.name), cells, budget);
-        if (sheet.part)
-            sheets.back().Read(zip, *sheet.part);
-    }
     XlsxStrings strings;
     if (package.strings)
         strings.Read(zip, *package.strings, budget);
-    for (XlsxSheet& sheet : sheets)
-        sheet.PlaceStrings(package.strings ? &strings : nullptr);
+    auto book = std::make_unique<SheetWorkbook>(0);
+    for (const XlsxPackage::Sheet& sheet : package.sheets) {
+        SheetWorksheet& target = book->AddSheet(sheet.name);
+        if (sheet.part)
+            XlsxSheet(target, strings, cells, budget).Read(zip, *sheet.part);
+    }
     return book;
 }
 

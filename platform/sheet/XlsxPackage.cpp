@@ -2,11 +2,13 @@
 
 #include "platform/sheet/PartReader.h"
 
+#include <QByteArray>
 #include <QUrl>
 
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,8 +17,9 @@ namespace xlsx_package_cpp {
 
 using namespace workbook_read;
 
-const char* const kRelationshipsNs = "http://schemas.openxmlformats.org/package/2006/relationships";
-const char* const kDocumentRelationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr std::string_view kRelationshipsNs = "http://schemas.openxmlformats.org/package/2006/relationships";
+constexpr std::string_view kDocumentRelationships =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 bool EndsWith(std::string_view text, std::string_view end)
 {
@@ -86,14 +89,11 @@ Relationships ReadRelationships(const ZipPackage& zip, const std::string& source
         return relationships;
     PartReader reader(zip, *part, budget);
     while (reader.Next()) {
-        const QXmlStreamReader& xml = reader.Xml();
-        if (!reader.AtStart(u"Relationship") || xml.namespaceUri() != QLatin1String(kRelationshipsNs))
+        if (!reader.AtStart("Relationship") || reader.NamespaceUri() != kRelationshipsNs)
             continue;
-        const QXmlStreamAttributes attributes = xml.attributes();
-        Relationship relationship{attributes.value("Type").toString().toStdString(),
-                                  attributes.value("Target").toString().toStdString(),
-                                  attributes.value("TargetMode") == u"External"};
-        if (!relationships.emplace(attributes.value("Id").toString().toStdString(), std::move(relationship)).second)
+        Relationship relationship{reader.Attribute("Type").value_or(""), reader.Attribute("Target").value_or(""),
+                                  reader.Attribute("TargetMode") == "External"};
+        if (!relationships.emplace(reader.Attribute("Id").value_or(""), std::move(relationship)).second)
             Damage(reader.Name() + ": 一つの番号の関係が二つあります");
     }
     reader.Finish();
@@ -121,20 +121,14 @@ std::vector<SheetEntry> WorkbookSheets(const ZipPackage& zip, const ZipPackage::
     PartReader reader(zip, part, budget);
     bool first = true;
     while (reader.Next()) {
-        const QXmlStreamReader& xml = reader.Xml();
-        if (xml.tokenType() != QXmlStreamReader::StartElement)
+        if (reader.Kind() != PartReader::Node::Start)
             continue;
-        if (std::exchange(first, false) && xml.name() != u"workbook")
+        if (std::exchange(first, false) && reader.LocalName() != "workbook")
             throw Refused{Refusal::NotWorkbook, {}};
-        if (xml.name() != u"sheet")
+        if (reader.LocalName() != "sheet")
             continue;
-        SheetEntry sheet;
-        for (const QXmlStreamAttribute& attribute : xml.attributes()) {
-            if (attribute.name() == u"name" && attribute.namespaceUri().isEmpty())
-                sheet.name = attribute.value().toString().toStdString();
-            else if (attribute.name() == u"id" && attribute.namespaceUri() == QLatin1String(kDocumentRelationships))
-                sheet.id = attribute.value().toString().toStdString();
-        }
+        SheetEntry sheet{reader.Attribute("name").value_or(""),
+                         reader.Attribute("id", kDocumentRelationships).value_or("")};
         if (!names.insert(sheet.name).second)
             Damage(reader.Name() + ": 同じ名前のシートが二つあります: " + sheet.name);
         // Every sheet is kept and read: a few bytes must not make millions of them.

@@ -4,6 +4,7 @@
 #include "platform/sheet/XlsxStrings.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,7 +64,7 @@ void XlsxSheet::Read(const ZipPackage& zip, const ZipPackage::Entry& part)
 {
     PartReader reader(zip, part, m_budget);
     while (reader.Next())
-        if (reader.AtStart(u"sheetData"))
+        if (reader.AtStart("sheetData"))
             ReadSheetData(reader);
     reader.Finish();
 }
@@ -71,22 +72,23 @@ void XlsxSheet::Read(const ZipPackage& zip, const ZipPackage::Entry& part)
 void XlsxSheet::ReadSheetData(PartReader& reader)
 {
     for (int depth = 1; depth > 0 && reader.Next();) {
-        const auto token = reader.Xml().tokenType();
-        if (reader.AtStart(u"row"))
+        if (reader.AtStart("row"))
             Row(reader);
-        else if (reader.AtStart(u"c"))
+        else if (reader.AtStart("c"))
             Cell(reader);
-        else if (token == QXmlStreamReader::StartElement)
+        else if (reader.Kind() == PartReader::Node::Start)
             ++depth;
-        else if (token == QXmlStreamReader::EndElement && reader.Xml().name() != u"row")
+        else if (reader.Kind() == PartReader::Node::End && reader.LocalName() != "row")
             --depth;
     }
 }
 
 void XlsxSheet::Row(PartReader& reader)
 {
-    bool ok = false;
-    const long long r = reader.Xml().attributes().value("r").toLongLong(&ok);
+    const std::optional<std::string> reference = reader.Attribute("r");
+    long long r = 0;
+    const bool ok =
+        reference && std::from_chars(reference->data(), reference->data() + reference->size(), r).ec == std::errc();
     m_row = ok && r >= 1 ? r - 1 : m_row + 1;
     m_column = -1;
 }
@@ -94,14 +96,12 @@ void XlsxSheet::Row(PartReader& reader)
 void XlsxSheet::Cell(PartReader& reader)
 {
     using namespace xlsx_sheet_cpp;
-    QXmlStreamReader& xml = reader.Xml();
-    const QXmlStreamAttributes attributes = xml.attributes();
-    const QString type = attributes.value("t").toString();
-    const QStringView reference = attributes.value("r");
-    if (reference.isEmpty()) {
+    const std::string type = reader.Attribute("t").value_or(std::string());
+    const std::string reference = reader.Attribute("r").value_or(std::string());
+    if (reference.empty()) {
         ++m_column;
     } else {
-        const auto [top, left, bottom, right] = ReferenceArea(reference.toString().toStdString());
+        const auto [top, left, bottom, right] = ReferenceArea(reference);
         if (top != bottom || left != right)
             Damage(reader.Name() + ": 範囲を指すセルがあります");
         m_row = top;
@@ -109,40 +109,42 @@ void XlsxSheet::Cell(PartReader& reader)
     }
     Written written;
     for (int depth = 1; depth > 0 && reader.Next();) {
-        if (reader.AtStart(u"v")) {
+        if (reader.AtStart("v")) {
             written.hasValue = true;
             reader.AppendText(written.value);
-        } else if (reader.AtStart(u"is")) {
+        } else if (reader.AtStart("is")) {
             written.hasInline = true;
             written.inlineText = XlsxStrings::ItemText(reader);
-        } else if (xml.tokenType() == QXmlStreamReader::StartElement) {
+        } else if (reader.Kind() == PartReader::Node::Start) {
             reader.Skip();
-        } else if (xml.tokenType() == QXmlStreamReader::EndElement) {
+        } else if (reader.Kind() == PartReader::Node::End) {
             --depth;
         }
     }
     const std::string& part = reader.Name();
-    if (type.isEmpty() || type == u"n") {
+    if (type.empty() || type == "n") {
         if (written.hasValue)
             Place(part, NumberValue(written.value, part));
-    } else if (type == u"s") {
+    } else if (type == "s") {
         if (written.hasValue) {
-            Place(part, {}); // the position is checked now, the text placed once the table is read
-            m_stringCells.push_back({int(m_row), int(m_column), StringIndex(written.value, part)});
+            const std::string* text = m_strings.Get(StringIndex(written.value, part));
+            if (!text)
+                Damage(part + ": 文字列表にない文字列を指すセルがあります");
+            Place(part, SheetValue::Text(*text));
         }
-    } else if (type == u"str" || type == u"inlineStr") {
+    } else if (type == "str" || type == "inlineStr") {
         if (written.hasInline)
             Place(part, SheetValue::Text(written.inlineText));
         else if (written.hasValue)
             Place(part, SheetValue::Text(CellText(DecodeEscapes(written.value))));
-    } else if (type == u"b") {
+    } else if (type == "b") {
         if (written.hasValue)
             Place(part, BooleanValue(written.value, part));
-    } else if (type == u"d") {
+    } else if (type == "d") {
         if (written.hasValue)
             Place(part, SheetValue::Text(DateText(Trimmed(written.value), part)));
-    } else if (type != u"e") {
-        Damage(part + ": 種類の分からないセルがあります: " + type.left(20).toStdString());
+    } else if (type != "e") {
+        Damage(part + ": 種類の分からないセルがあります: " + type.substr(0, 20));
     }
 }
 
@@ -151,17 +153,5 @@ void XlsxSheet::Place(const std::string& part, SheetValue value)
     if (m_row < 0 || m_column < 0 || m_row >= kSheetMaxRows || m_column >= kSheetMaxColumns)
         workbook_read::Damage(part + ": シートの外にセルがあります");
     m_budget.EarnCell();
-    if (!value.IsEmpty())
-        workbook_read::PlaceCell(m_target, m_cells, m_row, m_column, std::move(value));
-}
-
-void XlsxSheet::PlaceStrings(const XlsxStrings* strings)
-{
-    for (const StringCell& cell : m_stringCells) {
-        const std::string* text = strings ? strings->Get(cell.index) : nullptr;
-        if (!text)
-            workbook_read::Damage("文字列表にない文字列を指すセルがあります");
-        workbook_read::PlaceCell(m_target, m_cells, cell.row, cell.column, SheetValue::Text(*text));
-    }
-    m_stringCells.clear();
+    workbook_read::PlaceCell(m_target, m_cells, m_row, m_column, std::move(value));
 }

@@ -7,7 +7,7 @@
 
 #include "platform/sheet/PartReader.h"
 
-#include <vector>
+#include <string>
 
 class SheetValue;
 class SheetWorksheet;
@@ -16,34 +16,26 @@ class XlsxStrings;
 class XlsxSheet
 {
 public:
-    XlsxSheet(SheetWorksheet& target, workbook_read::CellBudget& cells, workbook_read::ReadBudget& budget)
-        : m_target(target), m_cells(cells), m_budget(budget)
+    // `strings` is the workbook's string table (empty when it has none).
+    XlsxSheet(SheetWorksheet& target, const XlsxStrings& strings, workbook_read::CellBudget& cells,
+              workbook_read::ReadBudget& budget)
+        : m_target(target), m_strings(strings), m_cells(cells), m_budget(budget)
     {
     }
 
     // Reads the part's cells into the sheet; throws workbook_read::Refused.
     void Read(const ZipPackage& zip, const ZipPackage::Entry& part);
-    // Whether cells name texts of the string table.
-    bool NeedsStrings() const { return !m_stringCells.empty(); }
-    // Puts the cells that name texts of the string table in place, once it has been read.
-    void PlaceStrings(const XlsxStrings* strings);
 
 private:
-    struct StringCell
-    {
-        int row, column;
-        unsigned long long index;
-    };
-
     void ReadSheetData(PartReader& reader);
     void Row(PartReader& reader);
     void Cell(PartReader& reader);
-    // A value read at the current position; an empty one only has its position checked.
+    // A value read at the current position.
     void Place(const std::string& part, SheetValue value);
 
     SheetWorksheet& m_target;
+    const XlsxStrings& m_strings;
     workbook_read::CellBudget& m_cells;
     workbook_read::ReadBudget& m_budget;
-    std::vector<StringCell> m_stringCells;
     long long m_row = -1, m_column = -1;
 };

@@ -4,7 +4,7 @@ void XlsxStrings::Read(const ZipPackage& zip, const ZipPackage::Entry& part, wor
 {
     PartReader reader(zip, part, budget);
     while (reader.Next())
-        if (reader.AtStart(u"si"))
+        if (reader.AtStart("si"))
             m_strings.push_back(ItemText(reader));
     reader.Finish();
 }
@@ -13,16 +13,14 @@ std::string XlsxStrings::ItemText(PartReader& reader)
 {
     std::string text;
     for (int depth = 1; depth > 0 && reader.Next();) {
-        QXmlStreamReader& xml = reader.Xml();
-        if (xml.tokenType() == QXmlStreamReader::EndElement) {
+        if (reader.Kind() == PartReader::Node::End)
             --depth;
-        } else if (reader.AtStart(u"t")) {
+        else if (reader.AtStart("t"))
             reader.AppendText(text);
-        } else if (reader.AtStart(u"rPh")) {
+        else if (reader.AtStart("rPh"))
             reader.Skip();
-        } else if (xml.tokenType() == QXmlStreamReader::StartElement) {
+        else if (reader.Kind() == PartReader::Node::Start)
             ++depth;
-        }
     }
     return workbook_read::CellText(workbook_read::DecodeEscapes(text));
 }

@@ -13,7 +13,7 @@ class XlsxStrings
 public:
     // Reads the whole table; throws workbook_read::Refused.
     void Read(const ZipPackage& zip, const ZipPackage::Entry& part, workbook_read::ReadBudget& budget);
-    // The text at the index; nothing past the last.
+    // The text at the index; none past the last.
     const std::string* Get(unsigned long long index) const
     {
         return index < m_strings.size() ? &m_strings[index] : nullptr;
