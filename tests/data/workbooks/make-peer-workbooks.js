@@ -1,14 +1,14 @@
 // The JavaScript writers of make-peer-workbooks.py, which runs this script with the content as
 // JSON on standard input (see node_content there) and three output paths: exceljs's workbook,
-// SheetJS's with its default cell options (texts as t="str" cells; the package compressed) and SheetJS's with shared strings
-// and ISO dates (bookSST, cellDates). Needs NODE_PATH to name a folder holding exceljs and xlsx.
+// SheetJS's with its default cell options (texts as t="str" cells; the package compressed) and
+// SheetJS's with shared strings and ISO dates (bookSST, cellDates). With --resave SOURCE SHEETJS
+// EXCELJS it has each library read SOURCE and write it again. Needs NODE_PATH to name a folder
+// holding exceljs and xlsx.
 "use strict";
 const fs = require("fs");
 const ExcelJS = require("exceljs");
 const XLSX = require("xlsx");
 
-const [exceljsPath, sheetjsPath, sheetjsSstPath] = process.argv.slice(2);
-const content = JSON.parse(fs.readFileSync(0, "utf8"));
 const DATE_STYLE = "yyyy-mm-dd hh:mm:ss";
 const ERRORS = { "#NULL!": 0x00, "#DIV/0!": 0x07, "#VALUE!": 0x0f, "#REF!": 0x17, "#NAME?": 0x1d, "#N/A": 0x2a };
 
@@ -24,7 +24,7 @@ function exceljsValue(v) {
     return formula;
 }
 
-async function writeExceljs(path) {
+async function writeExceljs(content, path) {
     const book = new ExcelJS.Workbook();
     for (const sheet of content) {
         const out = book.addWorksheet(sheet.name);
@@ -51,7 +51,7 @@ function sheetjsCell(v) {
     return cell;
 }
 
-function writeSheetjs(path, options) {
+function writeSheetjs(content, path, options) {
     const book = XLSX.utils.book_new();
     for (const sheet of content) {
         const out = {};
@@ -69,7 +69,20 @@ function writeSheetjs(path, options) {
     XLSX.writeFile(book, path, options);
 }
 
-writeExceljs(exceljsPath).then(() => {
-    writeSheetjs(sheetjsPath, { compression: true });
-    writeSheetjs(sheetjsSstPath, { bookSST: true, cellDates: true, compression: true });
-});
+async function resave(source, sheetjsPath, exceljsPath) {
+    XLSX.writeFile(XLSX.readFile(source), sheetjsPath, { compression: true });
+    const book = new ExcelJS.Workbook();
+    await book.xlsx.readFile(source);
+    await book.xlsx.writeFile(exceljsPath);
+}
+
+if (process.argv[2] === "--resave") {
+    resave(...process.argv.slice(3));
+} else {
+    const [exceljsPath, sheetjsPath, sheetjsSstPath] = process.argv.slice(2);
+    const content = JSON.parse(fs.readFileSync(0, "utf8"));
+    writeExceljs(content, exceljsPath).then(() => {
+        writeSheetjs(content, sheetjsPath, { compression: true });
+        writeSheetjs(content, sheetjsSstPath, { bookSST: true, cellDates: true, compression: true });
+    });
+}

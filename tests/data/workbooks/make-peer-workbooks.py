@@ -11,7 +11,7 @@ NODE_PATH=/work/npmtools/node_modules).
     make-peer-workbooks.py physical-export.xlsx  physical-openpyxl.xlsx as well
     make-peer-workbooks.py --writers            writer-*.xlsx, writer-*.ods, each with its .cells
     make-peer-workbooks.py --cells              the .cells again, from the workbooks as they are
-    make-peer-workbooks.py --resaves EXPORTS    resave-* (see resaves() below)
+    make-peer-workbooks.py --resaves I C P      resave-* from the program's exports (see resaves())
 
 calc.xlsx and calc.ods are calc-source.fods saved by LibreOffice Calc. physical-export.xlsx is the
 program's own physical-form export of the model that
@@ -647,12 +647,39 @@ def expected_cells():
     print("\n".join(found) or "every workbook reads alike both ways")
 
 
+# The program's own exports of the model ExcelImportTest's BuildSource makes, saved again by each
+# writer. The exports were taken from that test's temporary folder: Export(kFiles | form) for the
+# DB-interface form and the concept and physical update forms, as
+# WorkbooksSavedAgainByLibreOfficeComeBackUnchanged makes them, each copied out after SaveAs.
+RESAVE_FORMS = ("interface", "concept", "physical")
+
+
+def resaves(exports):
+    """resave-<form>-<writer>.xlsx/.ods from the exports, given in the order of RESAVE_FORMS."""
+    for form, export in zip(RESAVE_FORMS, exports):
+        def target(writer, kind="xlsx"):
+            return at("resave-%s-%s.%s" % (form, writer, kind))
+        book = openpyxl.load_workbook(export)
+        book.save(target("openpyxl"))
+        with tempfile.TemporaryDirectory() as out:
+            for kind in ("xlsx", "ods"):
+                os.replace(soffice(export, kind, out), target("calc", kind))
+                convert_ssconvert(export, target("gnumeric", kind))
+        subprocess.run(["node", os.path.join(HERE, "make-peer-workbooks.js"), "--resave", export,
+                        target("sheetjs"), target("exceljs")], check=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--writers", action="store_true", help="the writers' workbooks and their .cells")
     parser.add_argument("--cells", action="store_true", help="only the .cells of the writers' workbooks")
+    parser.add_argument("--resaves", nargs=3, metavar=("INTERFACE", "CONCEPT", "PHYSICAL"),
+                        help="the program's three exports, saved again by each writer")
     parser.add_argument("physical_export", nargs="?")
     args = parser.parse_args()
+    if args.resaves:
+        resaves(args.resaves)
+        return
     if args.writers or args.cells:
         if args.writers:
             writers()

@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -206,12 +205,6 @@ INSTANTIATE_TEST_SUITE_P(Writers, WriterWorkbook,
                                          "writer-exceljs.xlsx", "writer-sheetjs.xlsx", "writer-sheetjs-sst.xlsx",
                                          "writer-calc.xlsx", "writer-calc.ods", "writer-gnumeric.xlsx",
                                          "writer-gnumeric.ods", "writer-handmade.xlsx"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         [](const testing::TestParamInfo<const char*>& info) { return TestNameOfFile(info.param); });
 
 } // namespace writer_workbook_test
