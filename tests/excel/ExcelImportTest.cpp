@@ -13,6 +13,7 @@
 #include "model/ExcelExportContext.h"
 #include "physical/DataType.h"
 #include "physical/DataTypeList.h"
+#include "platform/sheet/SheetError.h"
 #include "platform/ui/UserMessages.h"
 #include "view/ExcelImportViewServices.h"
 
@@ -493,5 +494,63 @@ TEST_F(ExcelImportTest, WorkbooksSavedAgainByLibreOfficeComeBackUnchanged)
     EXPECT_EQ(ImportIntoView(saved.front()), 1);
     EXPECT_EQ(Cells(*Export(*m_doc, kFiles | kInterface).book), Cells(*exported.book));
 }
+
+// The exports of BuildSource's model in the three forms, saved again by other writers and
+// committed as tests/data/workbooks/resave-<form>-<writer> (make-peer-workbooks.py --resaves):
+// read back, the DB-interface form gives the same model, and each update form puts back the one
+// field changed in the model since the export (an import that lost the sheet's cells would
+// report nothing updated too).
+class ResavedWorkbookTest : public ExcelImportTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ResavedWorkbookTest, ComesBackAsTheModelThatWasExported)
+{
+    BuildSource();
+    const std::string name = GetParam();
+    ExcelImportWorkbook workbook;
+    workbook.path = TestDataPath(QString("workbooks/resave-") + GetParam());
+    ASSERT_TRUE(QFileInfo::exists(workbook.path)) << workbook.path.toStdString() << " (ZIVRA_TEST_DATA)";
+    try {
+        workbook.book = SheetWorkbook::Open(workbook.path);
+    } catch (const SheetError& e) {
+        FAIL() << name << " is refused: " << Utf8(e.Message());
+    }
+    MessageScript script;
+    if (name.starts_with("interface")) {
+        EXPECT_EQ(ImportIntoView(workbook), 1);
+        EXPECT_EQ(script.Texts(), std::vector<std::string>{U(u8"ｲﾝﾎﾟｰﾄが完了しました。")});
+        EXPECT_EQ(Cells(*Export(*m_doc, kFiles | kInterface).book), Cells(*Export(kFiles | kInterface).book));
+        return;
+    }
+    const bool conceptForm = name.starts_with("concept");
+    CFileComp& customer = *FilesOf(model.doc)[0];
+    if (conceptForm)
+        customer.SetSummary(CString("changed"));
+    else
+        customer.SetTableName("CHANGED");
+    {
+        CUndoStep step(&model.doc);
+        EXPECT_TRUE(conceptForm ? ExcelImport::ImportConceptAttributeSheet(model.doc, workbook, services)
+                                : ExcelImport::ImportPhysicalAttributeSheet(model.doc, workbook, services));
+    }
+    const std::string done = conceptForm ? U(u8"概念属性更新形式ｼｰﾄからのｲﾝﾎﾟｰﾄ更新が完了しました。")
+                                         : U(u8"物理属性更新形式ｼｰﾄからのｲﾝﾎﾟｰﾄ更新が完了しました。");
+    EXPECT_EQ(script.Texts(), std::vector<std::string>{done + U(u8"\n概念ﾌｧｲﾙ更新件数 : 1\nﾃﾞｰﾀ項目更新件数 : 0")});
+    EXPECT_EQ(customer.GetSummary(), CString("first\r\nsecond"));
+    EXPECT_EQ(customer.GetTableName(), CString("CUSTOMER"));
+}
+
+// openpyxl loads and saves; LibreOffice Calc and Gnumeric save as .xlsx and .ods; SheetJS and
+// exceljs read and write with their default options (SheetJS writes texts as t="str" cells).
+INSTANTIATE_TEST_SUITE_P(Writers, ResavedWorkbookTest,
+                         testing::Values("interface-openpyxl.xlsx", "interface-calc.xlsx", "interface-calc.ods",
+                                         "interface-gnumeric.xlsx", "interface-gnumeric.ods", "interface-sheetjs.xlsx",
+                                         "interface-exceljs.xlsx", "concept-openpyxl.xlsx", "concept-calc.xlsx",
+                                         "concept-calc.ods", "concept-gnumeric.xlsx", "concept-gnumeric.ods",
+                                         "concept-sheetjs.xlsx", "concept-exceljs.xlsx", "physical-openpyxl.xlsx",
+                                         "physical-calc.xlsx", "physical-calc.ods", "physical-gnumeric.xlsx",
+                                         "physical-gnumeric.ods", "physical-sheetjs.xlsx", "physical-exceljs.xlsx"),
+                         [](const testing::TestParamInfo<const char*>& info) { return TestNameOfFile(info.param); });
 
 } // namespace excel_import_test

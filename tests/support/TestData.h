@@ -5,7 +5,20 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cctype>
+#include <string>
+
 inline QString TestDataPath(const QString& relative)
 {
     return qEnvironmentVariable("ZIVRA_TEST_DATA") + "/" + relative;
+}
+
+// A fixture's file name as a test name, for tables of fixtures: "writer-calc.ods" gives
+// "writer_calc_ods".
+inline std::string TestNameOfFile(std::string file)
+{
+    for (char& c : file)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return file;
 }
