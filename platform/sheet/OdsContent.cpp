@@ -4,6 +4,7 @@
 #include "platform/sheet/Workbook.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -27,6 +28,14 @@ long long Count(const std::optional<std::string>& written, long long most)
     if (!written || std::from_chars(written->data(), written->data() + written->size(), n).ec != std::errc())
         return 1;
     return n > 0 ? std::min(n, most) : 1;
+}
+
+bool IsErrorText(const SheetValue& value)
+{
+    constexpr std::array<std::string_view, 7> errors = {"#DIV/0!", "#N/A",  "#NAME?", "#NULL!",
+                                                        "#NUM!",   "#REF!", "#VALUE!"};
+    return value.GetKind() == SheetValue::Kind::Text &&
+           std::find(errors.begin(), errors.end(), value.GetText()) != errors.end();
 }
 
 class TableReader
@@ -84,7 +93,11 @@ private:
         const std::string type = m_reader.Attribute("value-type", kOfficeNs).value_or("");
         if (!m_sheet || m_column + columns > kSheetMaxColumns || (!type.empty() && m_row + m_rowRepeat > kSheetMaxRows))
             Damage("content.xml: シートの外にセルがあります");
-        const SheetValue value = Value(type);
+        const bool formula = m_reader.Attribute("formula", kTableNs).has_value();
+        SheetValue value = Value(type);
+        // A formula's error holds no value; some programs write it as the text it shows.
+        if (formula && IsErrorText(value))
+            value = {};
         if (!value.IsEmpty()) {
             m_budget.EarnCell();
             // The whole block is paid for before its first cell: a long text repeated far is

@@ -122,6 +122,9 @@ void XlsxSheet::Cell(PartReader& reader)
         }
     }
     const std::string& part = reader.Name();
+    // An empty value is none (a formula whose result was never computed).
+    if (type != "str" && Trimmed(written.value).empty())
+        written.hasValue = false;
     if (type.empty() || type == "n") {
         if (written.hasValue)
             Place(part, NumberValue(written.value, part));
