@@ -1,9 +1,12 @@
 // Commands on a whole data model in a shown view with everything selected: N conceptual files of 10
-// items with an arrow from each file to the next (N = 1,000 to 16,000). Deleting, grouping and
-// snapping to the grid are undone again untimed after each run, so every run starts from the same
-// model; undoing a delete or a group is timed the other way round; a drop carries the model right
-// and back again. Snapping N rectangles is the same command on plain objects. What matters is the
-// growth: each command touches every object once.
+// items with an arrow from each file to the next (N = 1,000 to 16,000), the arrows either between
+// the files they join or all after the files (interleaved:0), as a model drawn file by file and then
+// connected is stored. Deleting, grouping and snapping to the grid are undone again untimed after
+// each run, so every run starts from the same model; undoing a delete or a group is timed the other
+// way round; a drop carries the model right and back again. Snapping N rectangles is the same
+// command on plain objects. What matters is the growth: each command touches every object once.
+// Run each size and order in a fresh process (--benchmark_filter): a model built after another was
+// freed finds its list nodes packed closer than a user's model does.
 #include "bench/support/ModelFill.h"
 #include "bench/support/PointerFrame.h"
 #include "bench/support/QtBenchmark.h"
@@ -16,6 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
+
 namespace {
 
 constexpr int kItemsPerFile = 10;
@@ -27,6 +33,21 @@ void Sizes(benchmark::internal::Benchmark* bench)
     for (int files = 1000; files <= 16000; files *= 2)
         bench->Arg(files);
     bench->Unit(benchmark::kMillisecond);
+}
+
+// The sizes in both orders of the arrows.
+void SizesAndOrders(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"files", "interleaved"});
+    for (int files = 1000; files <= 16000; files *= 2)
+        for (int interleaved = 0; interleaved <= 1; ++interleaved)
+            bench->Args({files, interleaved});
+    bench->Unit(benchmark::kMillisecond);
+}
+
+ArrowOrder OrderArg(const benchmark::State& state)
+{
+    return state.range(1) != 0 ? ArrowOrder::Interleaved : ArrowOrder::AfterFiles;
 }
 
 void SelectAll(CZivraView& view, const CZivraDoc& doc)
@@ -54,9 +75,9 @@ void MoveOffGrid(CZivraDoc& doc)
 class ModelView
 {
 public:
-    explicit ModelView(int files) : m_view(0, 0, 9302)
+    explicit ModelView(int files, ArrowOrder order = ArrowOrder::Interleaved) : m_view(0, 0, 9302)
     {
-        m_files = FillModel(Doc(), files, kItemsPerFile);
+        m_files = FillModel(Doc(), files, kItemsPerFile, order);
         MoveOffGrid(Doc());
         // A page more each way than the model needs, so that a drag is never held at the edge.
         const CSize pages = Doc().FitPageCount(0, 0);
@@ -124,40 +145,40 @@ void RunAndUndo(benchmark::State& state, CZivraView& view, CZivraDoc& doc, Comma
 
 void BM_DeleteModel(benchmark::State& state)
 {
-    ModelView model(int(state.range(0)));
+    ModelView model(int(state.range(0)), OrderArg(state));
     RunAndUndo(state, model.View(), model.Doc(), [](CZivraView& view) { view.DeleteSelection(); });
 }
-BENCHMARK(BM_DeleteModel)->Apply(Sizes);
+BENCHMARK(BM_DeleteModel)->Apply(SizesAndOrders);
 
 void BM_GroupModel(benchmark::State& state)
 {
-    ModelView model(int(state.range(0)));
+    ModelView model(int(state.range(0)), OrderArg(state));
     RunAndUndo(state, model.View(), model.Doc(), [](CZivraView& view) { view.GroupSelection(); });
 }
-BENCHMARK(BM_GroupModel)->Apply(Sizes);
+BENCHMARK(BM_GroupModel)->Apply(SizesAndOrders);
 
 // Undoing the delete brings every object back and selects it.
 void BM_UndoDeleteModel(benchmark::State& state)
 {
-    ModelView model(int(state.range(0)));
+    ModelView model(int(state.range(0)), OrderArg(state));
     RunAndUndo(
         state, model.View(), model.Doc(), [](CZivraView& view) { view.DeleteSelection(); }, Timed::Undo);
 }
-BENCHMARK(BM_UndoDeleteModel)->Apply(Sizes);
+BENCHMARK(BM_UndoDeleteModel)->Apply(SizesAndOrders);
 
 // Undoing the group takes the group away and brings back and selects its members.
 void BM_UndoGroupModel(benchmark::State& state)
 {
-    ModelView model(int(state.range(0)));
+    ModelView model(int(state.range(0)), OrderArg(state));
     RunAndUndo(
         state, model.View(), model.Doc(), [](CZivraView& view) { view.GroupSelection(); }, Timed::Undo);
 }
-BENCHMARK(BM_UndoGroupModel)->Apply(Sizes);
+BENCHMARK(BM_UndoGroupModel)->Apply(SizesAndOrders);
 
 // The select-all command over the whole model, from an empty selection.
 void BM_SelectAllModel(benchmark::State& state)
 {
-    ModelView model(int(state.range(0)));
+    ModelView model(int(state.range(0)), OrderArg(state));
     CZivraView& view = model.View();
     const INT_PTR count = model.Doc().GetObjectList()->GetCount();
     for (auto _ : state) {
@@ -173,7 +194,56 @@ void BM_SelectAllModel(benchmark::State& state)
     }
     state.counters["objects"] = double(count);
 }
-BENCHMARK(BM_SelectAllModel)->Apply(Sizes);
+BENCHMARK(BM_SelectAllModel)->Apply(SizesAndOrders);
+
+// A user's rounds on one model: select all, delete, undo, ten times over. Each round's delete is
+// reported in milliseconds (round_1 to round_10), and the last against the first: an undo leaves
+// the restored objects' list nodes scattered through the heap, and a delete that walks the list
+// per object pays for that more with every round.
+void BM_DeleteUndoRounds(benchmark::State& state)
+{
+    constexpr int kRounds = 10;
+    ModelView model(int(state.range(0)), OrderArg(state));
+    CZivraView& view = model.View();
+    CZivraDoc& doc = model.Doc();
+    const INT_PTR count = doc.GetObjectList()->GetCount();
+    for (auto _ : state) {
+        double total = 0;
+        double first = 0;
+        double last = 0;
+        for (int round = 1; round <= kRounds; ++round) {
+            view.OnEditSelectAll();
+            const auto start = std::chrono::steady_clock::now();
+            view.DeleteSelection();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const BOOL emptied = doc.GetObjectList()->IsEmpty();
+            doc.Undo();
+            view.ClearSelection();
+            if (!emptied || doc.GetObjectList()->GetCount() != count) {
+                state.SkipWithError("a round did not delete everything and bring it back");
+                return;
+            }
+            char name[16];
+            std::snprintf(name, sizeof name, "round_%d", round);
+            state.counters[name] = ms;
+            if (round == 1)
+                first = ms;
+            last = ms;
+            total += ms;
+        }
+        state.counters["last_over_first"] = last / first;
+        state.SetIterationTime(total / 1000);
+    }
+    state.counters["objects"] = double(count);
+}
+BENCHMARK(BM_DeleteUndoRounds)
+    ->ArgNames({"files", "interleaved"})
+    ->Args({16000, 0})
+    ->Args({16000, 1})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void SnapSelection(CZivraView& view)
 {

@@ -120,8 +120,7 @@ void CBaseDoc::DeleteContents()
     m_pPolyLineInProgress.reset();
     m_refDocList.DeleteAll();
     CDocument::DeleteContents();
-    DropFollowIndex();
-    m_pModelCache.reset();
+    DropListIndexes();
     while (!m_objects.IsEmpty())
         DrawObjects::Destroy(m_objects.RemoveHead());
 }
@@ -157,7 +156,7 @@ BOOL CBaseDoc::AddObject(CObject* object)
     }
     DropFollowIndex();
     try {
-        m_objects.AddTail(object);
+        NoteListedObject(object, m_objects.AddTail(object));
     } catch (...) {
         ReportCurrentException(CString(u8"ﾒﾓﾘ不足のため、ﾄﾞｷｭﾒﾝﾄにｵﾌﾞｼﾞｪｸﾄを追加できません。"),
                                CString(u8"予期せぬｴﾗｰのため、ﾄﾞｷｭﾒﾝﾄにｵﾌﾞｼﾞｪｸﾄを追加できません。"));
@@ -189,13 +188,14 @@ BOOL CBaseDoc::RemoveObjectDeferring(CObject* object, std::unordered_set<WORD>* 
     if (model && !m_bUpdateMarksClear)
         model->ClearUpdateMarks(this);
     m_bUpdateMarksClear = marksClear;
-    const POSITION pos = m_objects.Find(object);
+    const POSITION pos = FindListedObject(object);
     if (!pos)
         return FALSE;
     const WORD predecessorId = GetPredecessorId(pos);
     RemoveFromSelectionInViews(object);
     DropFollowIndex();
     m_objects.RemoveAt(pos);
+    NoteListedObject(object, nullptr);
     const BOOL logged = RecordDeletedForUndo(predecessorId, object);
     // Only a model clean-up sets marks; the removals it makes find them clear when it keeps them so.
     const BOOL modelKeepsMarksClear = model && model->CleanUpLeavesUpdateMarksClear();
@@ -235,19 +235,62 @@ int CBaseDoc::RemoveObjects(const CObList& objects)
     // The links to the removed plain objects are let go of in one pass at the end: nothing a
     // removal does in between looks at them.
     std::unordered_set<WORD> removedIds;
+    // An outer removal's positions serve a nested one.
+    ObjectPositions positions;
+    const BOOL ownsPositions = m_pRemovalPositions == nullptr;
+    if (ownsPositions) {
+        positions.reserve(size_t(m_objects.GetCount()));
+        for (POSITION pos = m_objects.GetHeadPosition(); pos; m_objects.GetNext(pos))
+            positions.emplace(m_objects.GetAt(pos), pos); // the first wins, as in a walk
+        m_pRemovalPositions = &positions;
+    }
     m_bUpdateMarksClear = FALSE;
     int removed = 0;
     try {
         for (CObject* object : snapshot)
             removed += RemoveObjectDeferring(object, &removedIds) ? 1 : 0;
     } catch (...) {
+        if (ownsPositions)
+            m_pRemovalPositions = nullptr;
         m_bUpdateMarksClear = FALSE;
         CleanUpRemovedDrawObjects(removedIds);
         throw;
     }
+    if (ownsPositions)
+        m_pRemovalPositions = nullptr;
     m_bUpdateMarksClear = FALSE;
     CleanUpRemovedDrawObjects(removedIds);
     return removed;
+}
+
+void CBaseDoc::DropListIndexes()
+{
+    DropFollowIndex();
+    m_pModelCache.reset();
+    m_pRemovalPositions = nullptr;
+}
+
+POSITION CBaseDoc::FindListedObject(CObject* object) const
+{
+    if (!m_pRemovalPositions)
+        return m_objects.Find(object);
+    const auto found = m_pRemovalPositions->find(object);
+    return found != m_pRemovalPositions->end() ? found->second : nullptr;
+}
+
+void CBaseDoc::NoteListedObject(const CObject* object, POSITION pos)
+{
+    if (!m_pRemovalPositions)
+        return;
+    if (!pos) {
+        m_pRemovalPositions->erase(object);
+        return;
+    }
+    try {
+        m_pRemovalPositions->insert_or_assign(object, pos);
+    } catch (...) {
+        m_pRemovalPositions = nullptr; // the list changed all the same: the removal walks it from here on
+    }
 }
 
 void CBaseDoc::CleanUpRemovedDrawObject(WORD removedId)
@@ -313,6 +356,7 @@ POSITION CBaseDoc::MoveObjectAfter(POSITION pos, POSITION predecessorPos)
     DropFollowIndex();
     const POSITION moved = predecessorPos ? m_objects.InsertAfter(predecessorPos, object) : m_objects.AddHead(object);
     m_objects.RemoveAt(pos);
+    NoteListedObject(object, moved);
     return moved;
 }
 

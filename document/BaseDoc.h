@@ -337,6 +337,10 @@ public:
     void EndFollowBatch();
     // Lets go of the kept index of who follows whom: whoever changes the list itself calls it.
     void DropFollowIndex();
+    // Lets go of every index kept over the list (who follows whom, the model's cache, the positions
+    // of a running removal): whoever replaces or drops objects without the document's own
+    // operations calls it.
+    void DropListIndexes();
     // The model's cache for the list (null when none is kept); setting one replaces the one before.
     DocumentModelCache* GetModelCache() const { return m_pModelCache.get(); }
     void SetModelCache(std::unique_ptr<DocumentModelCache> cache) { m_pModelCache = std::move(cache); }
@@ -587,6 +591,16 @@ private:
     void ApplyMovedRecord(CSaveObj* record);
     // The position of the box or line object with the id, or null.
     POSITION FindObjectPosition(WORD objectId) const;
+    // While RemoveObjects runs, the position of every object in the list, so that each removal
+    // (also one that a model clean-up makes) finds its object without walking the list; null
+    // otherwise. The document's own additions, moves and removals keep it exact meanwhile; any
+    // other change of the list lets go of it (DropListIndexes).
+    using ObjectPositions = std::unordered_map<const CObject*, POSITION>;
+    // The object's position in the list, or null.
+    POSITION FindListedObject(CObject* object) const;
+    // A running removal learns where the object now stands (null: no longer in the list); never
+    // throws.
+    void NoteListedObject(const CObject* object, POSITION pos);
     // While undo or redo replays a step, the positions of the objects by id, so that each record
     // finds its object without walking the whole list; null otherwise.
     using PositionIndex = std::unordered_map<WORD, POSITION>;
@@ -658,6 +672,7 @@ private:
     // same second is seen; 0 while none is known.
     std::int64_t m_fileTimeNs = 0;
     PositionIndex* m_pReplayIndex = nullptr;
+    ObjectPositions* m_pRemovalPositions = nullptr;
     // While RemoveObjects or a model clean-up that keeps them clear runs: the update marks have been
     // cleared and nothing has set them since.
     BOOL m_bUpdateMarksClear = FALSE;

@@ -73,8 +73,7 @@ public:
                 break;
             CObject* pasted = m_objects.GetAt(pos);
             m_doc.RemoveFromSelectionInViews(pasted);
-            m_doc.DropFollowIndex();
-            m_doc.SetModelCache(nullptr);
+            m_doc.DropListIndexes();
             m_objects.RemoveAt(pos);
             DrawObjects::Destroy(pasted);
         }

@@ -229,8 +229,7 @@ void CBaseDoc::SerializeObjectList(CArchive& ar)
         m_objects.Serialize(ar);
         return;
     }
-    DropFollowIndex();
-    SetModelCache(nullptr);
+    DropListIndexes();
     DrawObjects::ReadObjectList(ar, m_objects);
 }
 

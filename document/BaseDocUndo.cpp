@@ -112,8 +112,7 @@ void CBaseDoc::Redo()
 
 void CBaseDoc::ReplayStep(CSaveList* step, BOOL forward)
 {
-    DropFollowIndex();
-    m_pModelCache.reset();
+    DropListIndexes();
     PositionIndex index;
     index.reserve(size_t(m_objects.GetCount()));
     for (POSITION pos = m_objects.GetHeadPosition(); pos; m_objects.GetNext(pos)) {

@@ -1,7 +1,8 @@
 // Fills a document with a data model in one undo step: conceptual files in rows of 40, 400 apart,
 // each with two key items and data items, whose key and data texts are written from the items;
 // every data item after the first few refers to the previous file's first key item, and a 1:N
-// relation arrow runs from each file to the next.
+// relation arrow runs from each file to the next. The arrows stand in the list between the files
+// they join, or all after the files, as a model drawn file by file and then connected is stored.
 #pragma once
 
 #include "document/BaseDoc.h"
@@ -12,7 +13,16 @@
 
 #include <vector>
 
-inline std::vector<CFileComp*> FillModel(CBaseDoc& doc, int files, int itemsPerFile)
+enum class ArrowOrder { Interleaved, AfterFiles };
+
+inline void AddArrow(CBaseDoc& doc, const CFileComp& from, const CFileComp& to)
+{
+    doc.AddObject(new CRelLineObj(doc.NewObjectId(), from.GetCenter(), to.GetCenter(), CRelLineObj::KIND_ONE_TO_MANY,
+                                  from.GetObjectId(), to.GetObjectId(), 0));
+}
+
+inline std::vector<CFileComp*> FillModel(CBaseDoc& doc, int files, int itemsPerFile,
+                                         ArrowOrder order = ArrowOrder::Interleaved)
 {
     std::vector<CFileComp*> filled;
     CUndoStep step(&doc);
@@ -39,13 +49,12 @@ inline std::vector<CFileComp*> FillModel(CBaseDoc& doc, int files, int itemsPerF
         file->RebuildItemTexts(symbols, 0);
         if (!doc.AddObject(file))
             continue;
-        if (!filled.empty()) {
-            const CFileComp* previous = filled.back();
-            doc.AddObject(new CRelLineObj(doc.NewObjectId(), previous->GetCenter(), file->GetCenter(),
-                                          CRelLineObj::KIND_ONE_TO_MANY, previous->GetObjectId(), file->GetObjectId(),
-                                          0));
-        }
+        if (!filled.empty() && order == ArrowOrder::Interleaved)
+            AddArrow(doc, *filled.back(), *file);
         filled.push_back(file);
     }
+    if (order == ArrowOrder::AfterFiles)
+        for (size_t i = 1; i < filled.size(); ++i)
+            AddArrow(doc, *filled[i - 1], *filled[i]);
     return filled;
 }

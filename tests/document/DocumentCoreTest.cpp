@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -212,6 +214,105 @@ TEST_F(DocumentCore, EveryModelCleanUpOfASnapshotStartsWithClearUpdateMarks)
     EXPECT_EQ(model.m_cleanUps,
               (std::vector<std::pair<WORD, bool>>{{1, true}, {5, true}, {2, true}, {3, true}, {6, true}}));
     EXPECT_TRUE(DrawingOrder(m_doc).empty());
+}
+
+namespace {
+
+// A model that claims the objects the test gives a clean-up for, and runs it when one is removed:
+// it may add, move or remove objects, or throw.
+class ReshapingModel : public DocumentModelHooks
+{
+public:
+    ReshapingModel() : m_previous(SetDocumentModelHooks(this)) {}
+    ~ReshapingModel() override { SetDocumentModelHooks(m_previous); }
+    ReshapingModel(const ReshapingModel&) = delete;
+    ReshapingModel& operator=(const ReshapingModel&) = delete;
+
+    void ClearUpdateMarks(CBaseDoc*) override {}
+    BOOL CleanUpRemovedObject(CBaseDoc* document, CObject* removed) override
+    {
+        const auto found = m_cleanUps.find(DrawObjects::GetObjectId(removed));
+        if (found == m_cleanUps.end())
+            return FALSE;
+        found->second(*document);
+        return TRUE;
+    }
+    BOOL ApplyModelCommand(CBaseDoc*, CObject*, UINT, BOOL*) override { return FALSE; }
+
+    std::map<WORD, std::function<void(CBaseDoc&)>> m_cleanUps;
+
+private:
+    DocumentModelHooks* m_previous;
+};
+
+} // namespace
+
+// While a selection goes, the clean-ups add an object, move one to the front and remove others,
+// one of them never in the list: each later removal finds its object where it stands then (a
+// position kept from before would name a freed node), and undo brings the list back as it was.
+TEST_F(DocumentCore, RemovingASnapshotFindsWhatItsCleanUpsAddedMovedOrRemoved)
+{
+    for (int i = 0; i < 6; ++i)
+        AddRect(m_doc);
+    CRectObj stranger(77, CRect(0, 0, 10, -10));
+    CRectObj* added = nullptr;
+    ReshapingModel model;
+    model.m_cleanUps[1] = [&](CBaseDoc& doc) {
+        added = new CRectObj(doc.NewObjectId(), CRect(0, 0, 10, -10));
+        EXPECT_TRUE(doc.AddObject(added));
+        EXPECT_TRUE(doc.ChangeZOrder(ObjectById(doc, 2), ZORDER_TO_FRONT));
+        EXPECT_FALSE(doc.RemoveObject(&stranger));
+    };
+    model.m_cleanUps[3] = [&](CBaseDoc& doc) {
+        EXPECT_TRUE(doc.RemoveObject(added));
+        EXPECT_TRUE(doc.RemoveObject(ObjectById(doc, 5)));
+    };
+    CObList selection;
+    for (WORD id : {1, 3, 5})
+        selection.AddTail(ObjectById(m_doc, id));
+    selection.AddTail(&stranger);
+    selection.AddTail(ObjectById(m_doc, 2));
+    {
+        CUndoStep step(&m_doc);
+        // 5 went with 3, the stranger was never there.
+        EXPECT_EQ(m_doc.RemoveObjects(selection), 3);
+    }
+    EXPECT_EQ(DrawingOrder(m_doc), std::vector<WORD>({4, 6}));
+    m_doc.Undo();
+    EXPECT_EQ(DrawingOrder(m_doc), std::vector<WORD>({1, 2, 3, 4, 5, 6}));
+    m_doc.Redo();
+    EXPECT_EQ(DrawingOrder(m_doc), std::vector<WORD>({4, 6}));
+}
+
+// A clean-up that throws ends the removal with what it removed so far; the removals after it,
+// one by one and as a snapshot, still find their objects.
+TEST_F(DocumentCore, AFailedRemovalOfASnapshotLeavesLaterRemovalsSound)
+{
+    for (int i = 0; i < 6; ++i)
+        AddRect(m_doc);
+    ReshapingModel model;
+    model.m_cleanUps[2] = [](CBaseDoc&) { throw std::runtime_error("clean-up failed"); };
+    CObList first;
+    for (WORD id : {1, 2, 3})
+        first.AddTail(ObjectById(m_doc, id));
+    {
+        CUndoStep step(&m_doc);
+        EXPECT_THROW(m_doc.RemoveObjects(first), std::runtime_error);
+    }
+    EXPECT_EQ(DrawingOrder(m_doc), std::vector<WORD>({3, 4, 5, 6}));
+    {
+        CUndoStep step(&m_doc);
+        EXPECT_TRUE(m_doc.RemoveObject(ObjectById(m_doc, 3)));
+        CObList second;
+        for (WORD id : {6, 4})
+            second.AddTail(ObjectById(m_doc, id));
+        EXPECT_EQ(m_doc.RemoveObjects(second), 2);
+    }
+    EXPECT_EQ(DrawingOrder(m_doc), std::vector<WORD>({5}));
+    m_doc.Undo();
+    EXPECT_EQ(DrawingOrder(m_doc), std::vector<WORD>({3, 4, 5, 6}));
+    m_doc.Undo();
+    EXPECT_EQ(DrawingOrder(m_doc), std::vector<WORD>({1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(DocumentCore, SetModifiedStampsTheUpdatedDateUnlessReadOnly)

@@ -1,13 +1,20 @@
 // Several removals of modelling objects in one undo step, as deleting or grouping a selection makes
 // them: what came to refer to a file between two removals of the step lets go of it as well when
 // the file goes, and the step undoes to the same bytes.
+#include "document/SaveList.h"
+#include "document/SaveObj.h"
 #include "document/UndoStep.h"
 #include "model/Data.h"
+#include "objects/GroupObj.h"
 #include "objects/RectObj.h"
 #include "tests/model/ModelBytes.h"
 #include "tests/model/RelationModel.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
 
 namespace RemovalRunTest {
 
@@ -86,6 +93,161 @@ TEST(RemovalRun, AChainOfFilesGoesInOneRemovalAndComesBack)
     EXPECT_EQ(ObjectListBytes(m.doc), before);
     m.doc.Redo();
     EXPECT_TRUE(m.doc.GetObjectList()->IsEmpty());
+}
+
+
+// The records of the document's current step, in order: kind, object id, second id and the id of
+// the held object.
+using Records = std::vector<std::array<int, 4>>;
+
+Records CurrentStepRecords(const CBaseDoc& doc)
+{
+    Records records;
+    const CSaveList* step = doc.GetCurrentUndoStep();
+    for (POSITION pos = step ? step->GetHeadPosition() : nullptr; pos;) {
+        const auto* record = static_cast<const CSaveObj*>(step->GetNext(pos));
+        records.push_back({record->GetKind(), record->GetObjectId(), record->GetSecondId(), record->GetHeldObjectId()});
+    }
+    return records;
+}
+
+enum class Arrows { Interleaved, AfterFiles };
+
+// Files A to D with a 1:N arrow from each to the next, the arrows between the files they join or
+// all after the files, and last a box linked to C. Interleaved: A 1, B 2, A→B 3, C 4, B→C 5, D 6,
+// C→D 7; after the files: A 1, B 2, C 3, D 4, A→B 5, B→C 6, C→D 7. The box is 8.
+void BuildChain(RelationModel& m, Arrows arrows)
+{
+    std::vector<WORD> files;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        files.push_back(m.File(name));
+        if (arrows == Arrows::Interleaved && files.size() > 1)
+            m.Arrow(1, files[files.size() - 2], files.back());
+    }
+    if (arrows == Arrows::AfterFiles)
+        for (size_t i = 1; i < files.size(); ++i)
+            m.Arrow(1, files[i - 1], files[i]);
+    CUndoStep step(&m.doc);
+    auto* box = new CRectObj(m.doc.NewObjectId(), CRect(0, 0, 10, -10));
+    box->SetLinkObjectId(files[2]);
+    m.doc.AddObject(box);
+}
+
+struct RemovalCase
+{
+    const char* name;
+    Arrows arrows;
+    bool group; // the selection becomes a group (9) first, as grouping does
+    std::vector<WORD> selected;
+    std::vector<WORD> left;
+    Records records;
+};
+
+constexpr int kAdded = CSaveObj::kindAdded;
+constexpr int kChanged = CSaveObj::kindChanged;
+constexpr int kDeleted = CSaveObj::kindDeleted;
+
+// Deleting or grouping a selection of the chain, in either order of the list: what is left, the
+// step's records (predecessors included) and the bytes after undo and redo stay as the removal
+// has always made them.
+TEST(RemovalRun, DeletingAndGroupingKeepTheirOrderAndRecordsInEitherOrderOfArrows)
+{
+    const std::vector<RemovalCase> cases = {
+        {"all, interleaved",
+         Arrows::Interleaved,
+         false,
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         {},
+         {{kDeleted, 0, 0, 1},
+          {kDeleted, 2, 0, 3},
+          {kDeleted, 0, 0, 2},
+          {kDeleted, 4, 0, 5},
+          {kDeleted, 0, 0, 4},
+          {kDeleted, 6, 0, 7},
+          {kChanged, 0, 0, 8},
+          {kDeleted, 0, 0, 6},
+          {kDeleted, 0, 0, 8}}},
+        {"all, arrows after",
+         Arrows::AfterFiles,
+         false,
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         {},
+         {{kDeleted, 0, 0, 1},
+          {kDeleted, 4, 0, 5},
+          {kDeleted, 0, 0, 2},
+          {kDeleted, 4, 0, 6},
+          {kDeleted, 0, 0, 3},
+          {kDeleted, 4, 0, 7},
+          {kChanged, 0, 0, 8},
+          {kDeleted, 0, 0, 4},
+          {kDeleted, 0, 0, 8}}},
+        {"B and D, interleaved",
+         Arrows::Interleaved,
+         false,
+         {6, 2},
+         {1, 4, 8},
+         {{kDeleted, 5, 0, 6}, {kDeleted, 5, 0, 7}, {kDeleted, 1, 0, 2}, {kDeleted, 1, 0, 3}, {kDeleted, 4, 0, 5}}},
+        {"B and D, arrows after",
+         Arrows::AfterFiles,
+         false,
+         {4, 2},
+         {1, 3, 8},
+         {{kDeleted, 3, 0, 4}, {kDeleted, 6, 0, 7}, {kDeleted, 1, 0, 2}, {kDeleted, 3, 0, 5}, {kDeleted, 3, 0, 6}}},
+        {"group all, interleaved",
+         Arrows::Interleaved,
+         true,
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         {9},
+         {{kAdded, 9, 0, 0},
+          {kDeleted, 0, 0, 1},
+          {kDeleted, 2, 0, 3},
+          {kDeleted, 0, 0, 2},
+          {kDeleted, 4, 0, 5},
+          {kDeleted, 0, 0, 4},
+          {kDeleted, 6, 0, 7},
+          {kChanged, 0, 0, 8},
+          {kDeleted, 0, 0, 6},
+          {kDeleted, 0, 0, 8}}},
+        {"group all, arrows after",
+         Arrows::AfterFiles,
+         true,
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         {9},
+         {{kAdded, 9, 0, 0},
+          {kDeleted, 0, 0, 1},
+          {kDeleted, 4, 0, 5},
+          {kDeleted, 0, 0, 2},
+          {kDeleted, 4, 0, 6},
+          {kDeleted, 0, 0, 3},
+          {kDeleted, 4, 0, 7},
+          {kChanged, 0, 0, 8},
+          {kDeleted, 0, 0, 4},
+          {kDeleted, 0, 0, 8}}},
+    };
+    for (const RemovalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RelationModel m;
+        BuildChain(m, c.arrows);
+        const std::string before = ObjectListBytes(m.doc);
+        CObList selection;
+        for (WORD id : c.selected)
+            selection.AddTail(&m.Get(id));
+        std::string after;
+        {
+            CUndoStep step(&m.doc);
+            if (c.group) {
+                ASSERT_NE(m.doc.GroupObjects(&selection), nullptr);
+            }
+            m.doc.RemoveObjects(selection);
+            EXPECT_EQ(CurrentStepRecords(m.doc), c.records);
+            after = ObjectListBytes(m.doc);
+        }
+        EXPECT_EQ(DrawingOrder(m.doc), c.left);
+        m.doc.Undo();
+        EXPECT_EQ(ObjectListBytes(m.doc), before);
+        m.doc.Redo();
+        EXPECT_EQ(ObjectListBytes(m.doc), after);
+    }
 }
 
 } // namespace RemovalRunTest
