@@ -5,8 +5,9 @@
 // each run, so every run starts from the same model; undoing a delete or a group is timed the other
 // way round; a drop carries the model right and back again. Snapping N rectangles is the same
 // command on plain objects. What matters is the growth: each command touches every object once.
-// Run each size and order in a fresh process (--benchmark_filter): a model built after another was
-// freed finds its list nodes packed closer than a user's model does.
+// Run each size and order in a fresh process (--benchmark_filter), a few times, and take the
+// median: a model built after another was freed finds its list nodes packed closer than a user's
+// model does.
 #include "bench/support/ModelFill.h"
 #include "bench/support/PointerFrame.h"
 #include "bench/support/QtBenchmark.h"
@@ -35,14 +36,17 @@ void Sizes(benchmark::internal::Benchmark* bench)
     bench->Unit(benchmark::kMillisecond);
 }
 
-// The sizes in both orders of the arrows.
+// The sizes in both orders of the arrows, one run each: the first command on a model just built is
+// what a user waits for. Later runs reuse the memory the untimed undo freed, and the benchmark
+// library repeats small sizes far more often than large ones, so a run average would compare warm
+// small models with a cold large one.
 void SizesAndOrders(benchmark::internal::Benchmark* bench)
 {
     bench->ArgNames({"files", "interleaved"});
     for (int files = 1000; files <= 16000; files *= 2)
         for (int interleaved = 0; interleaved <= 1; ++interleaved)
             bench->Args({files, interleaved});
-    bench->Unit(benchmark::kMillisecond);
+    bench->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
 ArrowOrder OrderArg(const benchmark::State& state)
