@@ -128,4 +128,20 @@ TEST(XlsxCells, EachCellReadsAsItsTypeAndItsWriterSay)
     }
 }
 
+// Gnumeric writes the largest double with more digits than it needs, rounding past it: that cell
+// shows its text, and the workbook reads.
+TEST(XlsxCells, AnOdsNumberPastADoubleReadsAsTheTextItShows)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.ods");
+    ASSERT_TRUE(WriteBytes(path, Ods("<table:table-row><table:table-cell office:value-type=\"float\" "
+                                     "office:value=\"1.79769313486231599992e+308\"><text:p>1.79769313486232E+308"
+                                     "</text:p></table:table-cell><table:table-cell office:value-type=\"float\" "
+                                     "office:value=\"1.7976931348623157e308\"><text:p>big</text:p>"
+                                     "</table:table-cell></table:table-row>")));
+    const auto book = SheetWorkbook::Open(path);
+    EXPECT_EQ(Cells(book->Sheet(1)),
+              (std::vector<std::string>{"0,0=\"1.79769313486232E+308\"", "0,1=1.7976931348623157e308"}));
+}
+
 } // namespace xlsx_cells_test
