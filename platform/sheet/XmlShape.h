@@ -36,10 +36,12 @@ public:
     // Start tags and attributes seen so far.
     long long Elements() const { return m_elements; }
     long long Attributes() const { return m_attributes; }
-    // What Qt's reader does for the names seen so far beyond reading them, in steps of the reader
-    // (a token, about 60 ns): an attribute, its comparisons with the earlier attributes of its tag
-    // (about a sixth of a step each), and the look-ups of names among the declarations in scope.
-    long long NameWork() const { return m_attributes + m_comparisons / 4 + m_lookups / 8; }
+    // What the XML reader does for the names seen so far beyond reading them, in steps of the
+    // reader (a node, some tens of nanoseconds): an attribute, its comparisons with the earlier
+    // attributes of its tag, and the look-ups of names among the declarations in scope, each a
+    // comparison of two pointers. A spreadsheet program's content part declares 35 prefixes on its
+    // root, which every name of its million cells is looked up among.
+    long long NameWork() const { return m_attributes + m_comparisons / 4 + m_lookups / 64; }
 
 private:
     enum class State : std::uint8_t {
