@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <new>
 
 namespace part_reader_cpp {
@@ -12,6 +13,14 @@ namespace part_reader_cpp {
 std::string_view View(const xmlChar* text)
 {
     return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
+}
+
+// Whether the text is the name, without measuring the text first: a sheet's millions of names are
+// compared a few times each.
+bool Equals(const xmlChar* text, std::string_view name)
+{
+    const auto* chars = reinterpret_cast<const char*>(text);
+    return chars && std::strncmp(chars, name.data(), name.size()) == 0 && chars[name.size()] == '\0';
 }
 
 // The encodings spreadsheet programs write parts in. Each keeps markup in ASCII bytes (or in
@@ -112,6 +121,11 @@ std::string_view PartReader::LocalName() const
     return part_reader_cpp::View(xmlTextReaderConstLocalName(m_reader));
 }
 
+bool PartReader::IsNamed(std::string_view localName) const
+{
+    return part_reader_cpp::Equals(xmlTextReaderConstLocalName(m_reader), localName);
+}
+
 std::string_view PartReader::NamespaceUri() const
 {
     return part_reader_cpp::View(xmlTextReaderConstNamespaceUri(m_reader));
@@ -125,8 +139,9 @@ std::optional<std::string> PartReader::Attribute(std::string_view localName, std
         return value;
     for (int at = xmlTextReaderMoveToFirstAttribute(m_reader); at == 1;
          at = xmlTextReaderMoveToNextAttribute(m_reader)) {
-        if (View(xmlTextReaderConstLocalName(m_reader)) == localName &&
-            View(xmlTextReaderConstNamespaceUri(m_reader)) == namespaceUri) {
+        const xmlChar* uri = xmlTextReaderConstNamespaceUri(m_reader);
+        if (part_reader_cpp::Equals(xmlTextReaderConstLocalName(m_reader), localName) &&
+            (namespaceUri.empty() ? uri == nullptr : part_reader_cpp::Equals(uri, namespaceUri))) {
             value = std::string(View(xmlTextReaderConstValue(m_reader)));
             break;
         }

@@ -33,8 +33,11 @@ public:
     // The local name and namespace of the element the reader stands on (its start or end).
     std::string_view LocalName() const;
     std::string_view NamespaceUri() const;
+    // Whether the element the reader stands on has that local name; cheaper than comparing
+    // LocalName(), which measures the name first.
+    bool IsNamed(std::string_view localName) const;
     // Whether the reader stands on the start of an element of that local name.
-    bool AtStart(std::string_view localName) const { return m_kind == Node::Start && LocalName() == localName; }
+    bool AtStart(std::string_view localName) const { return m_kind == Node::Start && IsNamed(localName); }
     // The value of the start tag's attribute of that local name and namespace (none for an
     // attribute without a prefix).
     std::optional<std::string> Attribute(std::string_view localName, std::string_view namespaceUri = {});

@@ -78,7 +78,7 @@ void XlsxSheet::ReadSheetData(PartReader& reader)
             Cell(reader);
         else if (reader.Kind() == PartReader::Node::Start)
             ++depth;
-        else if (reader.Kind() == PartReader::Node::End && reader.LocalName() != "row")
+        else if (reader.Kind() == PartReader::Node::End && !reader.IsNamed("row"))
             --depth;
     }
 }
