@@ -1,8 +1,11 @@
-// Writes the fuzzer's seed workbooks into the folder given: .xlsx files as the program's export
-// writes them and the kinds of .ods and .xlsx files the imports read (inline strings, formulas
-// with cached results, repeated rows and cells, several paragraphs).
+// Writes the seeds of a fuzz target into the folder given. For the workbook target: .xlsx files
+// as the program's export writes them, the kinds of .ods and .xlsx files the imports read (inline
+// strings, formulas with cached results, repeated rows and cells, several paragraphs) and small
+// versions of the workbooks built to make the reader work for nothing. For the .ods content
+// target: the content.xml texts of such .ods files.
 #include "platform/sheet/Workbook.h"
 #include "tests/excel/HandMadeWorkbooks.h"
+#include "tests/excel/HostileWorkbooks.h"
 
 #include <QDir>
 #include <QString>
@@ -11,36 +14,57 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv)
+namespace seed_workbooks_cpp {
+
+namespace hm = hand_made_workbooks;
+namespace hw = hostile_workbooks;
+
+struct Seed
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s folder\n", argv[0]);
-        return 2;
+    std::string name;
+    QByteArray bytes;
+};
+
+void SaveExport(const QDir& dir)
+{
+    SheetWorkbook book(2);
+    book.Sheet(1).SetName(CString(u8"構造図-概念ﾌｧｲﾙ"));
+    book.Sheet(2).SetName(CString(u8"構造図-所属ﾃﾞｰﾀ項目"));
+    book.Sheet(1).Range("A1:E1").SetValue(
+        std::vector<CString>{CString(u8"ﾌｧｲﾙ番号"), CString(u8"ﾌｧｲﾙ名"), "KEY", "X", "Y"});
+    for (int r = 2; r <= 6; ++r) {
+        const std::string row = std::to_string(r);
+        book.Sheet(1).Range(CString(("A" + row).c_str())).SetValue(double(r));
+        book.Sheet(1).Range(CString(("B" + row).c_str())).SetValue(CString(u8"顧客ﾏｽﾀ"));
+        book.Sheet(1).Range(CString(("C" + row).c_str())).SetValue(SheetValue::Boolean(r % 2 == 0));
+        book.Sheet(2)
+            .Range(CString(("A" + row + ":C" + row).c_str()))
+            .SetValue(std::vector<CString>{"1", CString(u8"顧客番号"), "CHAR(10)"});
     }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-    {
-        SheetWorkbook book(2);
-        book.Sheet(1).SetName(CString(u8"構造図-概念ﾌｧｲﾙ"));
-        book.Sheet(2).SetName(CString(u8"構造図-所属ﾃﾞｰﾀ項目"));
-        book.Sheet(1).Range("A1:E1").SetValue(
-            std::vector<CString>{CString(u8"ﾌｧｲﾙ番号"), CString(u8"ﾌｧｲﾙ名"), "KEY", "X", "Y"});
-        for (int r = 2; r <= 6; ++r) {
-            const std::string row = std::to_string(r);
-            book.Sheet(1).Range(CString(("A" + row).c_str())).SetValue(double(r));
-            book.Sheet(1).Range(CString(("B" + row).c_str())).SetValue(CString(u8"顧客ﾏｽﾀ"));
-            book.Sheet(1).Range(CString(("C" + row).c_str())).SetValue(SheetValue::Boolean(r % 2 == 0));
-            book.Sheet(2)
-                .Range(CString(("A" + row + ":C" + row).c_str()))
-                .SetValue(std::vector<CString>{"1", CString(u8"顧客番号"), "CHAR(10)"});
-        }
-        book.SaveAs(dir.filePath("export.xlsx"));
-    }
-    namespace hm = hand_made_workbooks;
-    const struct
-    {
-        const char* name;
-        QByteArray bytes;
-    } seeds[] = {
+    book.SaveAs(dir.filePath("export.xlsx"));
+}
+
+const std::string kOdsRows =
+    "<table:table-row table:number-rows-repeated=\"2\">"
+    "<table:table-cell office:value-type=\"float\" office:value=\"7\"><text:p>7</text:p></table:table-cell>"
+    "<table:table-cell office:value-type=\"string\"><text:p>a<text:s text:c=\"2\"/>b</text:p>"
+    "<text:p>c<text:tab/></text:p></table:table-cell>"
+    "<table:table-cell office:value-type=\"boolean\" office:boolean-value=\"true\"/>"
+    "<table:table-cell table:number-columns-repeated=\"3\"/>"
+    "<table:table-cell table:formula=\"of:=1+1\" office:value-type=\"float\" office:value=\"2\"/>"
+    "</table:table-row>";
+
+// Small versions of the .ods contents built to make the reader work for nothing.
+std::vector<std::pair<std::string, hw::Content>> HostileContents()
+{
+    return {{"attributes", hw::OdsAttributeCells(300)},
+            {"nested", hw::OdsNestedPrefixes(300)},
+            {"tables", hw::OdsEmptyTables(1000)}};
+}
+
+std::vector<Seed> WorkbookSeeds()
+{
+    std::vector<Seed> seeds = {
         {"inline.xlsx", hm::Xlsx("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a</t><r><t>b</t></r></is></c>"
                                  "<c r=\"B1\" t=\"s\"><v>0</v></c><c r=\"C1\" t=\"b\"><v>1</v></c></row>",
                                  {"shared"})},
@@ -49,19 +73,49 @@ int main(int argc, char** argv)
                                    "<c r=\"C1\" t=\"str\"><f t=\"shared\" ref=\"C1:C3\" si=\"0\">\"x\"</f><v>x</v></c>"
                                    "</row><row r=\"2\"><c r=\"B2\"><v>4</v></c>"
                                    "<c r=\"C2\" t=\"str\"><f t=\"shared\" si=\"0\"/><v>x</v></c></row>")},
-        {"cells.ods",
-         hm::Ods(
-             "<table:table-row table:number-rows-repeated=\"2\">"
-             "<table:table-cell office:value-type=\"float\" office:value=\"7\"><text:p>7</text:p></table:table-cell>"
-             "<table:table-cell office:value-type=\"string\"><text:p>a<text:s text:c=\"2\"/>b</text:p>"
-             "<text:p>c<text:tab/></text:p></table:table-cell>"
-             "<table:table-cell office:value-type=\"boolean\" office:boolean-value=\"true\"/>"
-             "<table:table-cell table:number-columns-repeated=\"3\"/>"
-             "<table:table-cell table:formula=\"of:=1+1\" office:value-type=\"float\" office:value=\"2\"/>"
-             "</table:table-row>")},
+        {"cells.ods", hm::Ods(kOdsRows)},
+        // Stored, so that the fuzzer's changes reach the XML readers.
+        {"rels-attributes.xlsx", hw::Stored(hw::RelsAttributeElements(300))},
+        {"rels-nested.xlsx", hw::Stored(hw::RelsNestedPrefixes(300, 1000))},
+        {"chart-sheets.xlsx", hw::Stored(hw::XlsxChartSheetEntries(1000))},
+        {"padding.xlsx", hw::Stored(hw::XlsxRowPadding(6000, false))},
+        {"commented.xlsx", hw::Stored(hw::XlsxRowPadding(6000, true))},
+        {"numbers.xlsx", hw::Stored(hw::XlsxNumberCells(100, 6000))},
+        {"strings.xlsx", hw::Stored(hw::XlsxRunStrings(1000))},
+        {"latin1.xlsx", hw::Stored(hw::XlsxDeclaredEncoding("ISO-8859-1", "caf\xE9"))},
+        {"shift-jis.xlsx", hw::Stored(hw::XlsxDeclaredEncoding("Shift_JIS", "\x83\x65"))},
+        {"case.xlsx", hw::Stored(hw::XlsxPartsInOtherCase())},
+        {"two-cases.xlsx", hw::Stored(hw::XlsxNamesDifferingInCase())},
+        {"tab.xlsx", hw::Stored(hw::XlsxSheetNameWith('\t'))},
     };
-    for (const auto& seed : seeds)
-        if (!hm::WriteBytes(dir.filePath(seed.name), seed.bytes))
+    for (const auto& [name, content] : HostileContents())
+        seeds.push_back({name + ".ods", hw::Stored(hw::Ods(content))});
+    return seeds;
+}
+
+std::vector<Seed> OdsContentSeeds()
+{
+    std::vector<Seed> seeds = {{"cells.xml", hm::OdsParts(kOdsRows).back().second}};
+    for (const auto& [name, content] : HostileContents())
+        seeds.push_back({name + ".xml", QByteArray::fromStdString(hw::Text(content))});
+    return seeds;
+}
+
+} // namespace seed_workbooks_cpp
+
+int main(int argc, char** argv)
+{
+    using namespace seed_workbooks_cpp;
+    const std::string target = argc == 3 ? argv[1] : "";
+    if (target != "workbook" && target != "odscontent") {
+        std::fprintf(stderr, "usage: %s workbook|odscontent folder\n", argv[0]);
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[2]));
+    if (target == "workbook")
+        SaveExport(dir);
+    for (const Seed& seed : target == "workbook" ? WorkbookSeeds() : OdsContentSeeds())
+        if (!hm::WriteBytes(dir.filePath(QString::fromStdString(seed.name)), seed.bytes))
             return 1;
     return 0;
 }

@@ -1,7 +1,6 @@
 // libFuzzer target over the workbook reader: every input must end in a workbook or the reader's
 // refusal (SheetError), never in a crash, a hang, a sanitizer report or another exception.
-#include "platform/sheet/SheetError.h"
-#include "platform/sheet/Workbook.h"
+#include "fuzz/ReadWorkbook.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -73,13 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
         file.write(bytes);
     }
-    try {
-        const auto book = SheetWorkbook::Open(path);
-        // Touch what was read, as the imports do.
-        for (int n = 1; n <= book->SheetCount(); ++n)
-            for (const auto& [position, value] : book->Sheet(n).AllCells())
-                (void)SheetCellText(value);
-    } catch (const SheetError&) {
-    }
+    ReadWorkbook(path);
     return 0;
 }

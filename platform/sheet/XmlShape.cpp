@@ -79,6 +79,7 @@ std::string XmlShape::Reason(const std::string& partName) const
     case Bound::Attributes: return partName + shape::Utf8(u8": 属性が多すぎる要素があります");
     case Bound::Depth: return partName + shape::Utf8(u8": 要素の入れ子が深すぎます");
     case Bound::Declarations: return partName + shape::Utf8(u8": 名前空間の宣言が多すぎます");
+    case Bound::Held: return partName + shape::Utf8(u8": 長すぎるコメント、CDATA または処理命令があります");
     case Bound::None: break;
     }
     return partName;
@@ -89,12 +90,18 @@ std::string XmlShape::Reason(const std::string& partName) const
 // at that very byte) moves to the nearest state that keeps the lexer in step.
 bool XmlShape::Step(unsigned char c)
 {
+    if ((m_state == State::Comment || m_state == State::CData || m_state == State::Instruction) &&
+        ++m_heldBytes > kMaxHeldBytes) {
+        m_passed = Bound::Held;
+        return true;
+    }
     switch (m_state) {
     case State::Text:
         if (c == '<')
             m_state = State::Markup;
         break;
     case State::Markup:
+        m_heldBytes = 0;
         if (c == '/') {
             m_state = State::EndTag;
         } else if (c == '?') {

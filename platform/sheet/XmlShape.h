@@ -8,6 +8,8 @@
 // code units.
 #pragma once
 
+#include "platform/sheet/WorkbookReadGuards.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +29,10 @@ public:
     // Declarations in scope at once: a spreadsheet program's content part declares 35 on its root,
     // and its other elements declare none of their own.
     static constexpr int kMaxDeclarations = 64;
+    // Qt's reader holds a comment, a CDATA section or a processing instruction whole before it
+    // hands it on as one token: 127 MB of them took seconds and twice their size in memory before
+    // any budget saw a step. Their text and end may take as many bytes as a run of text.
+    static constexpr std::size_t kMaxHeldBytes = 10 * kMaxCellCharacters;
 
     // False once the bytes given so far pass a bound of the shape; stays false. A part's first four
     // bytes are held until they tell its encoding.
@@ -63,7 +69,7 @@ private:
         Doctype,       // "<!DOCTYPE" up to its '>', over a bracketed internal subset
         DoctypeQuoted, // a quoted literal in the document type
     };
-    enum class Bound : std::uint8_t { None, Attributes, Depth, Declarations };
+    enum class Bound : std::uint8_t { None, Attributes, Depth, Declarations, Held };
 
     void TellEncoding();
     void FollowEncoded(const unsigned char* bytes, std::size_t size);
@@ -89,6 +95,8 @@ private:
     // Within a state: the run of '-', ']' or '?' that may end it, the characters of "CDATA[" or
     // "xmlns" matched, or the depth of brackets in a document type.
     int m_run = 0;
+    // The bytes of the comment, CDATA section or instruction the state is in.
+    std::size_t m_heldBytes = 0;
     int m_tagAttributes = 0;
     int m_tagDeclarations = 0;
     int m_inScope = 0;

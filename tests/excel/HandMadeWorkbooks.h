@@ -1,5 +1,5 @@
-// Workbooks written byte by byte for the import tests: a zip of stored (uncompressed) parts, and
-// the smallest .xlsx and .ods packages around sheet XML of the test's own.
+// Workbooks written byte by byte for the import tests: zips of stored or deflated parts, and the
+// smallest .xlsx and .ods packages around sheet XML of the test's own.
 #pragma once
 
 #include <QByteArray>
@@ -25,48 +25,11 @@ inline std::string Repeat(const std::string& text, int times)
     return out;
 }
 
-// Builds a zip of stored parts, in the order they are added.
-class StoredZipWriter
+// The headers of a zip of parts in the order they are added, each part's bytes as its writer
+// packed them.
+class ZipWriter
 {
 public:
-    void Add(std::string_view name, std::string_view data)
-    {
-        const auto offset = std::uint32_t(m_zip.size());
-        const auto crc = std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(data.data()), uInt(data.size())));
-        const auto size = std::uint32_t(data.size()), nameLength = std::uint32_t(name.size());
-        // Version 2.0, no flags, stored, no time; the sizes and CRC-32 written before the data.
-        Put(m_zip, {{kLocalHeader, 4},
-                    {20, 2},
-                    {0, 2},
-                    {0, 2},
-                    {0, 4},
-                    {crc, 4},
-                    {size, 4},
-                    {size, 4},
-                    {nameLength, 2},
-                    {0, 2}});
-        m_zip += name;
-        m_zip += data;
-        Put(m_directory, {{kDirectoryHeader, 4},
-                          {20, 2},
-                          {20, 2},
-                          {0, 2},
-                          {0, 2},
-                          {0, 4},
-                          {crc, 4},
-                          {size, 4},
-                          {size, 4},
-                          {nameLength, 2},
-                          {0, 2},
-                          {0, 2},
-                          {0, 2},
-                          {0, 2},
-                          {0, 4},
-                          {offset, 4}});
-        m_directory += name;
-        ++m_count;
-    }
-
     std::string Finish()
     {
         const auto directoryOffset = std::uint32_t(m_zip.size()), count = std::uint32_t(m_count);
@@ -82,6 +45,53 @@ public:
         return m_zip;
     }
 
+protected:
+    static constexpr std::uint32_t kStored = 0, kDeflated = 8;
+
+    // `method` 0 stored, 8 deflated; `crc` and `size` those of the unpacked bytes.
+    void AddPacked(std::string_view name, std::uint32_t method, std::uint32_t crc, std::uint32_t size,
+                   std::string_view packed)
+    {
+        const auto offset = std::uint32_t(m_zip.size()), packedSize = std::uint32_t(packed.size()),
+                   nameLength = std::uint32_t(name.size());
+        // Version 2.0, no flags, no time; the sizes and CRC-32 written before the data.
+        Put(m_zip, {{kLocalHeader, 4},
+                    {20, 2},
+                    {0, 2},
+                    {method, 2},
+                    {0, 4},
+                    {crc, 4},
+                    {packedSize, 4},
+                    {size, 4},
+                    {nameLength, 2},
+                    {0, 2}});
+        m_zip += name;
+        m_zip += packed;
+        Put(m_directory, {{kDirectoryHeader, 4},
+                          {20, 2},
+                          {20, 2},
+                          {0, 2},
+                          {method, 2},
+                          {0, 4},
+                          {crc, 4},
+                          {packedSize, 4},
+                          {size, 4},
+                          {nameLength, 2},
+                          {0, 2},
+                          {0, 2},
+                          {0, 2},
+                          {0, 2},
+                          {0, 4},
+                          {offset, 4}});
+        m_directory += name;
+        ++m_count;
+    }
+
+    static std::uint32_t Crc(std::uint32_t crc, std::string_view data)
+    {
+        return std::uint32_t(crc32(crc, reinterpret_cast<const Bytef*>(data.data()), uInt(data.size())));
+    }
+
 private:
     static constexpr std::uint32_t kLocalHeader = 0x04034b50, kDirectoryHeader = 0x02014b50, kEndRecord = 0x06054b50;
 
@@ -95,6 +105,66 @@ private:
 
     std::string m_zip, m_directory;
     std::size_t m_count = 0;
+};
+
+// Builds a zip of stored (uncompressed) parts.
+class StoredZipWriter : public ZipWriter
+{
+public:
+    void Add(std::string_view name, std::string_view data)
+    {
+        AddPacked(name, kStored, Crc(0, data), std::uint32_t(data.size()), data);
+    }
+};
+
+// Builds a zip of deflated parts, each given in pieces so that a part of hundreds of MB packed to
+// a few hundred KB is never held whole.
+class DeflatedZipWriter : public ZipWriter
+{
+public:
+    // `next` sets its argument to the next piece of the part and returns false after the last.
+    template <typename NextPiece>
+    void Add(std::string_view name, NextPiece next)
+    {
+        z_stream stream{};
+        // Raw deflate: the zip holds no zlib header or checksum of its own.
+        deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+        std::string packed, piece;
+        std::uint32_t crc = Crc(0, {});
+        std::uint64_t size = 0;
+        bool more = true;
+        while (more) {
+            piece.clear();
+            more = next(piece);
+            crc = Crc(crc, piece);
+            size += piece.size();
+            Deflate(stream, piece, more ? Z_NO_FLUSH : Z_FINISH, packed);
+        }
+        deflateEnd(&stream);
+        AddPacked(name, kDeflated, crc, std::uint32_t(size), packed);
+    }
+
+    void Add(std::string_view name, std::string_view data)
+    {
+        Add(name, [&](std::string& piece) {
+            piece = data;
+            return false;
+        });
+    }
+
+private:
+    static void Deflate(z_stream& stream, std::string& piece, int flush, std::string& packed)
+    {
+        stream.next_in = reinterpret_cast<Bytef*>(piece.data());
+        stream.avail_in = uInt(piece.size());
+        char out[1 << 16];
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out);
+            stream.avail_out = sizeof out;
+            deflate(&stream, flush);
+            packed.append(out, sizeof out - stream.avail_out);
+        } while (stream.avail_out == 0);
+    }
 };
 
 inline QByteArray StoredZip(const std::vector<std::pair<std::string, QByteArray>>& parts)
@@ -181,20 +251,19 @@ inline QByteArray Xlsx(const std::string& sheetData, const std::vector<std::stri
     return StoredZip(XlsxParts(sheetData, sharedStrings));
 }
 
-// The parts of an .ods of two tables around the given <table:table-row> rows of the first (the
-// second empty).
-inline std::vector<std::pair<std::string, QByteArray>> OdsParts(const std::string& rows)
+// What surrounds the tables in an .ods's content.xml.
+inline const std::string kOdsContentStart =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+    "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+    "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+    "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+    "xmlns:of=\"urn:oasis:names:tc:opendocument:xmlns:of:1.2\" office:version=\"1.2\">"
+    "<office:body><office:spreadsheet>";
+inline const std::string kOdsContentEnd = "</office:spreadsheet></office:body></office:document-content>";
+
+// The parts of an .ods around its content.xml.
+inline Parts OdsPackage(const QByteArray& content)
 {
-    const std::string content =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-        "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
-        "xmlns:of=\"urn:oasis:names:tc:opendocument:xmlns:of:1.2\" office:version=\"1.2\">"
-        "<office:body><office:spreadsheet><table:table table:name=\"Files\">" +
-        rows +
-        "</table:table><table:table table:name=\"Items\"><table:table-row><table:table-cell/></table:table-row>"
-        "</table:table></office:spreadsheet></office:body></office:document-content>";
     return {
         {"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
         {"META-INF/manifest.xml",
@@ -204,8 +273,19 @@ inline std::vector<std::pair<std::string, QByteArray>> OdsParts(const std::strin
          "manifest:media-type=\"application/vnd.oasis.opendocument.spreadsheet\"/>"
          "<manifest:file-entry manifest:full-path=\"content.xml\" manifest:media-type=\"text/xml\"/>"
          "</manifest:manifest>"},
-        {"content.xml", QByteArray::fromStdString(content)},
+        {"content.xml", content},
     };
+}
+
+// The parts of an .ods of two tables around the given <table:table-row> rows of the first (the
+// second empty).
+inline Parts OdsParts(const std::string& rows)
+{
+    return OdsPackage(QByteArray::fromStdString(
+        kOdsContentStart + "<table:table table:name=\"Files\">" + rows +
+        "</table:table><table:table table:name=\"Items\"><table:table-row><table:table-cell/></table:table-row>"
+        "</table:table>" +
+        kOdsContentEnd));
 }
 
 inline QByteArray Ods(const std::string& rows)

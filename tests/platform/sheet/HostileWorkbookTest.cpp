@@ -2,6 +2,7 @@
 // end in a correct workbook or the reader's refusal naming the file, never in a crash, an endless
 // read, gigabytes of memory or a partial read taken for the whole.
 #include "tests/excel/HandMadeWorkbooks.h"
+#include "tests/excel/HostileWorkbooks.h"
 
 #include "platform/sheet/SheetError.h"
 #include "platform/sheet/Workbook.h"
@@ -13,15 +14,7 @@
 namespace hostile_workbook_test {
 
 using namespace hand_made_workbooks;
-
-// Attributes of distinct names: " a0=\"\" a1=\"\"".
-std::string NumberedAttributes(int count)
-{
-    std::string out;
-    for (int i = 0; i < count; ++i)
-        out += " a" + std::to_string(i) + "=\"\"";
-    return out;
-}
+namespace hw = hostile_workbooks;
 
 std::string OdsRow(const std::string& cells, const char* repeated = nullptr)
 {
@@ -179,14 +172,29 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
         {"cut.ods", CutPart(OdsParts(OdsRow(OdsString("x"))), "content.xml", "</table:table>"), u8"壊れている"},
         // A long text repeated over many cells: gigabytes from a few bytes.
         {"long.ods", Ods(OdsRow(OdsString(std::string(30000, 'x'), "16384"), "1000")), u8"大きすぎる"},
-        // Markup on which Qt's XML reader spends a second and more before it gives a token: a cell
-        // of 30,000 attributes, each compared with every earlier one, and 100,000 nested elements
-        // each declaring a prefix, every name then resolved through all the declarations.
-        {"attributes.ods", Ods(OdsRow("<table:table-cell" + NumberedAttributes(30000) + "/>")),
-         u8"属性が多すぎる要素があります"},
-        {"nested.ods",
-         Ods(OdsRow(OdsString(Repeat("<text:span xmlns:p=\"u\">", 100000) + Repeat("</text:span>", 100000)))),
-         u8"名前空間の宣言が多すぎます"},
+        // Markup on which Qt's XML reader spends seconds before it gives a token: cells and
+        // relationships of 30,000 attributes, each compared with every earlier one, and elements
+        // nested 100,000 deep each declaring a prefix, every name then resolved through all the
+        // declarations.
+        {"attributes.ods", hw::Deflated(hw::Ods(hw::OdsAttributeCells(30000))),
+         u8"content.xml: 属性が多すぎる要素があります"},
+        {"attributes.xlsx", hw::Deflated(hw::RelsAttributeElements(30000)),
+         u8"_rels/.rels: 属性が多すぎる要素があります"},
+        {"nested.ods", hw::Deflated(hw::Ods(hw::OdsNestedPrefixes(100000))),
+         u8"content.xml: 名前空間の宣言が多すぎます"},
+        {"nested.xlsx", hw::Deflated(hw::RelsNestedPrefixes(100000, 100000)),
+         u8"_rels/.rels: 名前空間の宣言が多すぎます"},
+        // Empty rows in a comment, which Qt's reader would hold whole before any budget saw a step.
+        {"comment.xlsx", hw::Deflated(hw::XlsxRowPadding(1 << 20, true)),
+         u8"xl/worksheets/sheet1.xml: 長すぎるコメント、CDATA または処理命令があります"},
+        // Sheets that cost their keeping and reading without a cell to pay for them.
+        {"tables.ods", hw::Deflated(hw::Ods(hw::OdsEmptyTables(5000))), u8"大きすぎる"},
+        {"chart.xlsx", hw::Deflated(hw::XlsxChartSheetEntries(5000)), u8"大きすぎる"},
+        // An encoding the reader cannot decode.
+        {"unknown.xlsx", hw::Deflated(hw::XlsxDeclaredEncoding("X-NO-SUCH-ENCODING", "caf\xE9")),
+         u8"xl/sharedStrings.xml: XML が正しくありません: Encoding X-NO-SUCH-ENCODING is unsupported"},
+        // Two names of one part, in the case-blind way the package format compares them.
+        {"cases.xlsx", hw::Deflated(hw::XlsxNamesDifferingInCase()), u8"xl/Workbook.xml: zip に二度あります"},
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {
@@ -203,13 +211,14 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
 }
 
 
-// Every cell of a sheet as "row,column=text", row by row.
+// Every cell of a sheet as "row,column=text", row by row; texts in UTF-8 as read.
 std::vector<std::string> CellTexts(const SheetWorksheet& sheet)
 {
     std::vector<std::string> cells;
     for (const auto& [position, value] : sheet.AllCells())
         cells.push_back(std::to_string(position.first) + "," + std::to_string(position.second) + "=" +
-                        SheetCellText(value).GetString());
+                        (value.GetKind() == SheetValue::Kind::Text ? value.GetText()
+                                                                   : std::string(SheetCellText(value).GetString())));
     return cells;
 }
 
@@ -290,6 +299,21 @@ TEST(HostileWorkbook, UnusualButSoundConstructionsReadCorrectly)
          Ods(OdsRow(OdsString("<text:s text:c=\"32766\"/>x"))),
          {"0,0=" + std::string(32766, ' ') + "x"},
          1},
+        // Sheets of many empty rows beside real cells, or in a short comment, cost what they hold.
+        {"padding.xlsx", hw::Deflated(hw::XlsxNumberCells(1000, 60000)), {"0,0=1", "0,1=1.1", "0,2=1.2"}, 10000},
+        {"comment.xlsx", hw::Deflated(hw::XlsxRowPadding(60000, true)), {}, 0},
+        // A string table of runs; chart sheets, which hold no cells, named beside the worksheets.
+        {"runs.xlsx", hw::Deflated(hw::XlsxRunStrings(1000)), {"0,0=abcdefghijklmnop"}, 1},
+        {"chart.xlsx", hw::Deflated(hw::XlsxChartSheetEntries(3)), {"0,0=1", "0,1=shared", "0,2=inline"}, 3},
+        // Parts in the encodings they declare.
+        {"latin1.xlsx", hw::Deflated(hw::XlsxDeclaredEncoding("ISO-8859-1", "caf\xE9")), {"0,0=café"}, 1},
+        {"sjis.xlsx", hw::Deflated(hw::XlsxDeclaredEncoding("Shift_JIS", "\x83\x65")), {"0,0=テ"}, 1},
+        // Part names compared without case, as the package format compares them.
+        {"case.xlsx", hw::Deflated(hw::XlsxPartsInOtherCase()), {"0,0=1", "0,1=shared", "0,2=inline"}, 3},
+        // A sheet name holding a tab, a newline or a CR as it stands: Qt's reader makes each a space.
+        {"tab.xlsx", hw::Deflated(hw::XlsxSheetNameWith('\t')), {"0,0=a", "0,1=b", "0,2=c"}, 3},
+        {"newline.xlsx", hw::Deflated(hw::XlsxSheetNameWith('\n')), {"0,0=a", "0,1=b", "0,2=c"}, 3},
+        {"cr.xlsx", hw::Deflated(hw::XlsxSheetNameWith('\r')), {"0,0=a", "0,1=b", "0,2=c"}, 3},
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {

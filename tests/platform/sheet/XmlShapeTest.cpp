@@ -143,6 +143,38 @@ TEST(XmlShape, BoundsAreMetExactlyAndOnlyMarkupCountsWhateverTheBlocks)
     }
 }
 
+// A comment, CDATA section or instruction is held whole by Qt's reader: its text and its end may
+// take as many bytes as a run of text. Split once in the middle (every split of these is too long
+// for the table above).
+TEST(XmlShape, CommentsCDataAndInstructionsAreBoundLikeRunsOfText)
+{
+    const struct
+    {
+        const char* name;
+        std::string xml;
+        bool ok;
+        long long elements; // when read whole
+    } cases[] = {
+        {"the longest comment", "<r><!--" + std::string(XmlShape::kMaxHeldBytes - 3, 'x') + "--></r>", true, 1},
+        {"a comment too long", "<r><!--" + std::string(XmlShape::kMaxHeldBytes - 2, 'x') + "--></r>", false, 0},
+        {"CDATA too long", "<r><![CDATA[" + std::string(XmlShape::kMaxHeldBytes, 'x') + "]]></r>", false, 0},
+        {"an instruction too long", "<?pi " + std::string(XmlShape::kMaxHeldBytes, 'x') + "?><r/>", false, 0},
+        {"the longest CDATA twice",
+         "<r><![CDATA[" + std::string(XmlShape::kMaxHeldBytes - 3, 'x') + "]]><![CDATA[" +
+             std::string(XmlShape::kMaxHeldBytes - 3, 'x') + "]]></r>",
+         true, 1},
+    };
+    for (const auto& c : cases) {
+        for (const std::vector<std::size_t>& ends : {std::vector<std::size_t>{}, {c.xml.size() / 2}}) {
+            const Followed followed = Follow(c.xml, ends);
+            EXPECT_EQ(followed.ok, c.ok) << c.name;
+            if (c.ok) {
+                EXPECT_EQ(followed.elements, c.elements) << c.name;
+            }
+        }
+    }
+}
+
 TEST(XmlShape, AReasonNamesThePartAndTheBoundInJapanese)
 {
     const std::string xml = Nested("<e>", "</e>", 300);

@@ -1,0 +1,181 @@
+// Workbooks built to make the reader work for nothing, at full size (up to 127 MB a part unpacked,
+// a few hundred KB on file), each opened and imported as a user would: the DB-interface import and
+// the two update imports, each after its own Open. A refusal ends in Open, as it does for the
+// user. One benchmark per construction, to be run one per fresh process (--benchmark_filter):
+// the peak resident memory of the process, in MB, is a counter. `slowest_s` is the longest Open +
+// import of the three, `open_s` the longest Open alone; `cells` what the workbook read held (-1
+// when refused).
+#include "document/ZivraDoc.h"
+#include "excel/ExcelImport.h"
+#include "model/DataModelClasses.h"
+#include "physical/DataTypeList.h"
+#include "platform/afx/MessageSink.h"
+#include "platform/sheet/SheetError.h"
+#include "platform/sheet/Workbook.h"
+#include "tests/excel/HostileWorkbooks.h"
+
+#include "bench/support/QtBenchmark.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace hostileworkbooks_cpp {
+
+namespace hw = hostile_workbooks;
+
+constexpr long long kPartBytes = 127LL << 20;
+// 264,000 rows of ten number cells.
+constexpr long long kCellRows = 264000;
+
+class Services : public ExcelImportServices
+{
+public:
+    Services() { m_types.SetDefaultDataTypes(); }
+    const CBoxStyleList* GetFileTypes() const override { return nullptr; }
+    const CDataTypeList* GetDataTypes() const override { return &m_types; }
+    ExcelExportProgress* OpenProgress() override { return nullptr; }
+    void CloseProgress() override {}
+    QString GetLastWorkbook() const override { return {}; }
+    void SetLastWorkbook(const QString&) override {}
+
+private:
+    CDataTypeList m_types;
+};
+
+// Messages are answered at once; the first is kept, to tell how an import ended.
+struct QuietMessages
+{
+    QuietMessages()
+        : previous(SetMessageSink([this](const CString& text, UINT, UINT) {
+              if (first.IsEmpty())
+                  first = text;
+              return IDOK;
+          }))
+    {
+    }
+    ~QuietMessages() { SetMessageSink(previous); }
+    MessageSink previous;
+    CString first;
+};
+
+using Import = std::function<void(CZivraDoc&, const ExcelImportWorkbook&, Services&)>;
+
+const Import kImports[] = {
+    [](CZivraDoc& doc, const ExcelImportWorkbook& workbook, Services& services) {
+        ExcelImport::ImportDbInterfaceSheet(doc, nullptr, workbook, services);
+    },
+    [](CZivraDoc& doc, const ExcelImportWorkbook& workbook, Services& services) {
+        ExcelImport::ImportConceptAttributeSheet(doc, workbook, services);
+    },
+    [](CZivraDoc& doc, const ExcelImportWorkbook& workbook, Services& services) {
+        ExcelImport::ImportPhysicalAttributeSheet(doc, workbook, services);
+    },
+};
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// Opens the workbook and runs the import on it; the cells read, or -1 when Open refused it.
+long long OpenAndImport(const QString& path, const Import& import, Services& services, std::string& outcome,
+                        double& slowestOpen)
+{
+    ExcelImportWorkbook workbook{path, nullptr};
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        workbook.book = SheetWorkbook::Open(path);
+    } catch (const SheetError& e) {
+        outcome = ToQString(e.Message()).replace('\n', ' ').toStdString();
+        return -1;
+    }
+    slowestOpen = std::max(slowestOpen, double(timer.nsecsElapsed()) / 1e9);
+    long long cells = 0;
+    for (int n = 1; n <= workbook.book->SheetCount(); ++n)
+        cells += workbook.book->Sheet(n).CellCount();
+    auto doc = std::make_unique<CZivraDoc>();
+    import(*doc, workbook, services);
+    return cells;
+}
+
+void BM_Hostile(benchmark::State& state, const char* name, QByteArray (*build)())
+{
+    RegisterDataModelClasses();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const QByteArray bytes = build();
+    if (!hand_made_workbooks::WriteBytes(path, bytes)) {
+        state.SkipWithError("cannot write the workbook");
+        return;
+    }
+    QuietMessages quiet;
+    Services services;
+    std::string outcome;
+    long long cells = 0;
+    double slowest = 0, slowestOpen = 0;
+    for (auto _ : state) {
+        for (const Import& import : kImports) {
+            QElapsedTimer timer;
+            timer.start();
+            cells = OpenAndImport(path, import, services, outcome, slowestOpen);
+            slowest = std::max(slowest, double(timer.nsecsElapsed()) / 1e9);
+        }
+    }
+    state.counters["file_KB"] = double(bytes.size()) / 1024.0;
+    state.counters["cells"] = double(cells);
+    state.counters["slowest_s"] = slowest;
+    state.counters["open_s"] = slowestOpen;
+    state.counters["peak_MB"] = PeakMegabytes();
+    std::fprintf(stderr, "%s: %s\n", name, cells < 0 ? outcome.c_str() : "read");
+}
+
+void Register(const char* name, QByteArray (*build)())
+{
+    benchmark::RegisterBenchmark((std::string("BM_Hostile/") + name).c_str(), BM_Hostile, name, build)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+}
+
+void RegisterAll()
+{
+    Register("attributes.ods", [] { return hw::Deflated(hw::Ods(hw::OdsAttributeCells(30000))); });
+    Register("attributes.xlsx", [] { return hw::Deflated(hw::RelsAttributeElements(30000)); });
+    Register("nested.ods", [] { return hw::Deflated(hw::Ods(hw::OdsNestedPrefixes(100000))); });
+    Register("nested.xlsx", [] { return hw::Deflated(hw::RelsNestedPrefixes(100000, 1000000)); });
+    Register("tables.ods", [] { return hw::Deflated(hw::Ods(hw::OdsEmptyTables(5000000))); });
+    Register("chart.xlsx", [] { return hw::Deflated(hw::XlsxChartSheetEntries(1000000)); });
+    Register("padding.xlsx", [] { return hw::Deflated(hw::XlsxRowPadding(kPartBytes, false)); });
+    Register("comment.xlsx", [] { return hw::Deflated(hw::XlsxRowPadding(kPartBytes, true)); });
+    Register("cells-padding.xlsx", [] { return hw::Deflated(hw::XlsxNumberCells(kCellRows, kPartBytes)); });
+    Register("cells.xlsx", [] { return hw::Deflated(hw::XlsxNumberCells(kCellRows, 0)); });
+    Register("runs.xlsx", [] { return hw::Deflated(hw::XlsxRunStrings(kPartBytes / 40)); });
+    Register("latin1.xlsx", [] { return hw::Deflated(hw::XlsxDeclaredEncoding("ISO-8859-1", "caf\xE9")); });
+    Register("sjis.xlsx", [] { return hw::Deflated(hw::XlsxDeclaredEncoding("Shift_JIS", "\x83\x65")); });
+    Register("unknown.xlsx", [] { return hw::Deflated(hw::XlsxDeclaredEncoding("X-NO-SUCH-ENCODING", "caf\xE9")); });
+    Register("case.xlsx", [] { return hw::Deflated(hw::XlsxPartsInOtherCase()); });
+    Register("cases.xlsx", [] { return hw::Deflated(hw::XlsxNamesDifferingInCase()); });
+    Register("tab.xlsx", [] { return hw::Deflated(hw::XlsxSheetNameWith('\t')); });
+}
+
+} // namespace hostileworkbooks_cpp
+
+int main(int argc, char** argv)
+{
+    hostileworkbooks_cpp::RegisterAll();
+    return QtBenchmark<QApplication>(argc, argv).Run();
+}

@@ -1,0 +1,286 @@
+// Workbooks built to make the reader work for nothing, each parameterised by its size: small
+// versions for the tests and the fuzzer's seeds, the full sizes (hundreds of MB unpacked, a few
+// hundred KB deflated) for the benchmark. A part is given as runs of repeated text, so that a part
+// of 127 MB is deflated piece by piece and never held whole.
+#pragma once
+
+#include "tests/excel/HandMadeWorkbooks.h"
+
+#include <QByteArray>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace hostile_workbooks {
+
+namespace hm = hand_made_workbooks;
+
+// A text repeated; in a numbered run each "#" stands for the repetition's number, from 1.
+struct Run
+{
+    std::string text;
+    long long times = 1;
+    bool numbered = false;
+};
+using Content = std::vector<Run>;
+using Package = std::vector<std::pair<std::string, Content>>;
+
+inline std::string Numbered(const std::string& text, long long number)
+{
+    std::string out;
+    for (const char c : text)
+        out += c == '#' ? std::to_string(number) : std::string(1, c);
+    return out;
+}
+
+// The content's text, for contents small enough to hold.
+inline std::string Text(const Content& content)
+{
+    std::string out;
+    for (const Run& run : content)
+        for (long long i = 1; i <= run.times; ++i)
+            out += run.numbered ? Numbered(run.text, i) : run.text;
+    return out;
+}
+
+// The package as a zip of deflated parts, each unpacked in pieces of about 1 MB.
+inline QByteArray Deflated(const Package& package)
+{
+    constexpr std::size_t kPiece = 1 << 20;
+    hm::DeflatedZipWriter zip;
+    for (const auto& part : package) {
+        const Content& content = part.second;
+        std::size_t run = 0;
+        long long repetition = 0;
+        zip.Add(part.first, [&](std::string& piece) {
+            for (; run < content.size(); ++run, repetition = 0) {
+                const Run& r = content[run];
+                while (repetition < r.times && piece.size() < kPiece) {
+                    ++repetition;
+                    piece += r.numbered ? Numbered(r.text, repetition) : r.text;
+                }
+                if (piece.size() >= kPiece)
+                    return true;
+            }
+            return false;
+        });
+    }
+    return QByteArray::fromStdString(zip.Finish());
+}
+
+// The package as a zip of stored parts, for packages small enough to hold.
+inline QByteArray Stored(const Package& package)
+{
+    hm::StoredZipWriter zip;
+    for (const auto& [name, content] : package)
+        zip.Add(name, Text(content));
+    return QByteArray::fromStdString(zip.Finish());
+}
+
+inline Package FromParts(const hm::Parts& parts)
+{
+    Package package;
+    for (const auto& [name, data] : parts)
+        package.push_back({name, {{data.toStdString()}}});
+    return package;
+}
+
+// The part's text with `middle` put where `at` first stands in it.
+inline Content Spliced(const Package& package, const std::string& part, const std::string& at, const Content& middle)
+{
+    for (const auto& [name, content] : package) {
+        if (name != part)
+            continue;
+        const std::string text = Text(content);
+        const std::size_t where = text.find(at);
+        Content spliced{{text.substr(0, where)}};
+        spliced.insert(spliced.end(), middle.begin(), middle.end());
+        spliced.push_back({text.substr(where)});
+        return spliced;
+    }
+    return {};
+}
+
+// The package with `middle` put into the part where `at` first stands in it.
+inline Package Splice(Package package, const std::string& part, const std::string& at, const Content& middle)
+{
+    const Content spliced = Spliced(package, part, at, middle);
+    for (auto& [name, content] : package)
+        if (name == part)
+            content = spliced;
+    return package;
+}
+
+inline Package Replace(Package package, const std::string& part, const std::string& text)
+{
+    for (auto& [name, content] : package)
+        if (name == part)
+            content = {{text}};
+    return package;
+}
+
+// Attributes of distinct names: " a0=\"\" a1=\"\"".
+inline std::string NumberedAttributes(int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += " a" + std::to_string(i) + "=\"\"";
+    return out;
+}
+
+// content.xml of one table around the given rows.
+inline Content OdsTable(const Content& rows)
+{
+    Content content{{hm::kOdsContentStart + "<table:table table:name=\"Files\">"}};
+    content.insert(content.end(), rows.begin(), rows.end());
+    content.push_back({"</table:table>" + hm::kOdsContentEnd});
+    return content;
+}
+
+inline Package Ods(const Content& content)
+{
+    Package package = FromParts(hm::OdsPackage({}));
+    package.back().second = content;
+    return package;
+}
+
+// Cells of thousands of attributes, each of which Qt's reader compares with every earlier one.
+inline Content OdsAttributeCells(int attributes, int cells = 5)
+{
+    return OdsTable({{"<table:table-row>"},
+                     {"<table:table-cell office:value-type=\"string\"" + NumberedAttributes(attributes) +
+                          "><text:p>x</text:p></table:table-cell>",
+                      cells},
+                     {"</table:table-row>"}});
+}
+
+// A cell's text inside elements nested `depth` deep, each declaring a prefix: every name is then
+// resolved through all the declarations.
+inline Content OdsNestedPrefixes(int depth)
+{
+    return OdsTable({{"<table:table-row><table:table-cell office:value-type=\"string\"><text:p>"},
+                     {"<text:span xmlns:p=\"u\">", depth},
+                     {"x"},
+                     {"</text:span>", depth},
+                     {"</text:p></table:table-cell></table:table-row>"}});
+}
+
+// Tables without a cell, each one costing its reading and keeping.
+inline Content OdsEmptyTables(long long tables)
+{
+    return {{hm::kOdsContentStart}, {"<table:table/>", tables}, {hm::kOdsContentEnd}};
+}
+
+inline Package Xlsx(const std::string& sheetData, const std::vector<std::string>& sharedStrings = {})
+{
+    return FromParts(hm::XlsxParts(sheetData, sharedStrings));
+}
+
+// A cell of each kind the sheet parts give: a number, a shared string and an inline string.
+inline const std::string kXlsxCells = "<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"B1\" t=\"s\"><v>0</v></c>"
+                                      "<c r=\"C1\" t=\"inlineStr\"><is><t>inline</t></is></c></row>";
+
+// The package's own relationships part with elements of thousands of attributes.
+inline Package RelsAttributeElements(int attributes, int elements = 5)
+{
+    return Splice(Xlsx(kXlsxCells, {"shared"}), "_rels/.rels", "</Relationships>",
+                  {{"<Relationship Id=\"rX#\" Type=\"urn:x\" Target=\"x.xml\"" + NumberedAttributes(attributes) + "/>",
+                    elements, true}});
+}
+
+// The package's own relationships part with elements nested `depth` deep, each declaring a
+// prefix, around `empties` empty elements.
+inline Package RelsNestedPrefixes(int depth, long long empties)
+{
+    return Splice(Xlsx(kXlsxCells, {"shared"}), "_rels/.rels", "</Relationships>",
+                  {{"<e xmlns:p=\"u\">", depth}, {"<e/>", empties}, {"</e>", depth}});
+}
+
+// One chart sheet's relationship named by `entries` sheets of the workbook.
+inline Package XlsxChartSheetEntries(long long entries)
+{
+    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    Package package = Splice(Xlsx(kXlsxCells, {"shared"}), "xl/workbook.xml", "</sheets>",
+                             {{"<sheet name=\"C#\" sheetId=\"#00\" r:id=\"rIdC\"/>", entries, true}});
+    package =
+        Splice(package, "xl/_rels/workbook.xml.rels", "</Relationships>",
+               {{"<Relationship Id=\"rIdC\" Type=\"" + rel + "/chartsheet\" Target=\"chartsheets/sheet1.xml\"/>"}});
+    package.push_back({"xl/chartsheets/sheet1.xml",
+                       {{"<?xml version=\"1.0\" encoding=\"UTF-8\"?><chartsheet "
+                         "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"/>"}}});
+    return package;
+}
+
+// Both sheet parts padded with `bytes` of empty rows each; in a comment, when `commented`, which
+// Qt's reader would hold whole as one token.
+inline Package XlsxRowPadding(long long bytes, bool commented)
+{
+    const Content padding =
+        commented ? Content{{"<!--"}, {"<row/>", bytes / 6}, {"-->"}} : Content{{"<row/>", bytes / 6}};
+    Package package = Xlsx("");
+    for (const char* sheet : {"xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml"})
+        package = Splice(package, sheet, "</sheetData>", padding);
+    return package;
+}
+
+// `rows` rows of ten number cells each in the first sheet, and `paddingBytes` of empty rows in the
+// second.
+inline Package XlsxNumberCells(long long rows, long long paddingBytes)
+{
+    std::string row = "<row r=\"#\">";
+    for (int column = 0; column < 10; ++column)
+        row += std::string("<c r=\"") + char('A' + column) + "#\"><v>#." + std::to_string(column) + "</v></c>";
+    row += "</row>";
+    Package package = Splice(Xlsx(""), "xl/worksheets/sheet1.xml", "</sheetData>", {{row, rows, true}});
+    return Splice(package, "xl/worksheets/sheet2.xml", "</sheetData>", {{"<row/>", paddingBytes / 6}});
+}
+
+// A string table of `strings` strings of one run each, 40 bytes a string.
+inline Package XlsxRunStrings(long long strings)
+{
+    Package package = Xlsx("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>");
+    return Splice(Replace(package, "xl/sharedStrings.xml",
+                          "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"></sst>"),
+                  "xl/sharedStrings.xml", "</sst>", {{"<si><r><t>abcdefghijklmnop</t></r></si>", strings}});
+}
+
+// A string table in the declared encoding, holding the text as given (bytes of that encoding).
+inline Package XlsxDeclaredEncoding(const std::string& encoding, const std::string& text)
+{
+    return Replace(Xlsx("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"), "xl/sharedStrings.xml",
+                   "<?xml version=\"1.0\" encoding=\"" + encoding +
+                       "\"?><sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><si><t>" + text +
+                       "</t></si></sst>");
+}
+
+// The string table and the first sheet stored under names in another case than the relationships
+// give them.
+inline Package XlsxPartsInOtherCase()
+{
+    return FromParts(
+        hm::Edited(hm::XlsxParts(kXlsxCells, {"shared"}), {{"xl/sharedStrings.xml", "xl/SharedStrings.xml"},
+                                                           {"xl/worksheets/sheet1.xml", "xl/worksheets/Sheet1.xml"}}));
+}
+
+// A second workbook part whose name differs from the first only in case.
+inline Package XlsxNamesDifferingInCase()
+{
+    Package package = Xlsx(kXlsxCells, {"shared"});
+    for (const auto& [name, content] : Package(package))
+        if (name == "xl/workbook.xml")
+            package.push_back({"xl/Workbook.xml", content});
+    return package;
+}
+
+// The first sheet named with `c` (a tab, newline or CR) written as it stands, holding inline strings.
+inline Package XlsxSheetNameWith(char c)
+{
+    return FromParts(hm::Edited(hm::XlsxParts("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>a</t></is></c>"
+                                              "<c r=\"B1\" t=\"inlineStr\"><is><t>b</t></is></c>"
+                                              "<c r=\"C1\" t=\"inlineStr\"><is><t>c</t></is></c></row>"),
+                                {}, {{"name=\"Files\"", std::string("name=\"Fi") + c + "les\""}}));
+}
+
+} // namespace hostile_workbooks
