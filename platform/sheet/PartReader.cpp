@@ -36,12 +36,18 @@ bool IsKnownEncoding(std::string_view name)
     return std::find(known.begin(), known.end(), lower) != known.end();
 }
 
-// Keeps the part's first error (not its warnings): the reader's own texts are English and name a
-// line, of which the line is kept.
+// Keeps the part's first error (not its warnings) in the user's language: an encoding the reader
+// does not know by its name, anything else by the line it stands on (the reader's own texts are
+// English).
 void KeepError(void* error, xmlErrorPtr report)
 {
     auto& kept = *static_cast<std::string*>(error);
-    if (report && report->level >= XML_ERR_ERROR && kept.empty())
+    if (!report || report->level < XML_ERR_ERROR || !kept.empty())
+        return;
+    if (report->code == XML_ERR_UNSUPPORTED_ENCODING)
+        kept = "対応していない文字コードです: " +
+               std::string(View(reinterpret_cast<const xmlChar*>(report->str1)).substr(0, 40));
+    else
         kept = "XML が正しくありません (" + std::to_string(report->line) + " 行目)";
 }
 

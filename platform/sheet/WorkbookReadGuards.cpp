@@ -18,7 +18,7 @@ constexpr long long kMaxCellBytes = 512LL << 20;
 constexpr long long kCellBytes = 96;
 // The longest run of XML a cell's text can take (each character written as a character reference).
 constexpr std::size_t kMaxTextRunBytes = 10 * kMaxCellCharacters;
-// What reading XML may cost besides what its cells earn: about a second of Qt's reader.
+// What reading XML may cost besides what its cells earn: about a second of the XML reader.
 constexpr long long kBaseSteps = 16LL << 20;
 constexpr std::uint64_t kBaseBytes = 64ULL << 20;
 // What a cell earns: more than any writer spends on a cell and what surrounds it (a spreadsheet

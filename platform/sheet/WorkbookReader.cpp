@@ -31,7 +31,7 @@ SheetError ReadFailure(const QString& path, Refusal why, const char* detail = ""
     case Refusal::Damaged: message += CString(u8"\" は壊れているため読み込めません。"); break;
     }
     if (*detail)
-        // The reasons are UTF-8: the library's and Qt's texts (translated ones too) and part names.
+        // The reasons are UTF-8: the reader's own texts, Qt's file errors and part names.
         message += FromQString(QString::fromUtf8("\n(" + std::string(detail) + ")"));
     return SheetError(message);
 }

@@ -1,6 +1,6 @@
 // The shape of a part's XML followed byte by byte as it passes, before any XML reader parses it:
-// Qt's reader compares each attribute of a tag with every earlier one, and resolves each name
-// through every namespace declaration in scope, so a tag of 30,000 attributes or 100,000 nested
+// the XML reader compares each attribute of a tag with every earlier one, and resolves each name
+// through the namespace declarations in scope, so a tag of 30,000 attributes or 100,000 nested
 // declarations costs seconds inside the reader, before it hands us a single token. The markup is
 // lexed only as far as its shape needs (tags, attribute names and quoted values, comments, CDATA,
 // processing instructions, a document type skipped whole), one block after another, and what it
@@ -22,15 +22,15 @@ class XmlShape
 public:
     // Far above what any writer puts on one element (a spreadsheet program's root carries a few
     // dozen namespace declarations and attributes, a cell a handful), far below the thousands at
-    // which Qt's reader takes noticeable time comparing them.
+    // which the XML reader takes noticeable time comparing them.
     static constexpr int kMaxAttributes = 256;
     // Sheets nest a dozen or two levels (rows in groups, rich text in a cell).
     static constexpr int kMaxDepth = 256;
     // Declarations in scope at once: a spreadsheet program's content part declares 35 on its root,
     // and its other elements declare none of their own.
     static constexpr int kMaxDeclarations = 64;
-    // Qt's reader holds a comment, a CDATA section or a processing instruction whole before it
-    // hands it on as one token: 127 MB of them took seconds and twice their size in memory before
+    // The XML reader holds a comment, a CDATA section or a processing instruction whole before
+    // it hands it on as one node: 127 MB of them took seconds and twice their size in memory before
     // any budget saw a step. Their text and end may take as many bytes as a run of text.
     static constexpr std::size_t kMaxHeldBytes = 10 * kMaxCellCharacters;
 

@@ -146,7 +146,7 @@ inline Package Ods(const Content& content)
     return package;
 }
 
-// Cells of thousands of attributes, each of which Qt's reader compares with every earlier one.
+// Cells of thousands of attributes, each of which the XML reader compares with every earlier one.
 inline Content OdsAttributeCells(int attributes, int cells = 5)
 {
     return OdsTable({{"<table:table-row>"},
@@ -214,7 +214,7 @@ inline Package XlsxChartSheetEntries(long long entries)
 }
 
 // Both sheet parts padded with `bytes` of empty rows each; in a comment, when `commented`, which
-// Qt's reader would hold whole as one token.
+// the XML reader would hold whole as one node.
 inline Package XlsxRowPadding(long long bytes, bool commented)
 {
     const Content padding =

@@ -172,7 +172,7 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
         {"cut.ods", CutPart(OdsParts(OdsRow(OdsString("x"))), "content.xml", "</table:table>"), u8"壊れている"},
         // A long text repeated over many cells: gigabytes from a few bytes.
         {"long.ods", Ods(OdsRow(OdsString(std::string(30000, 'x'), "16384"), "1000")), u8"大きすぎる"},
-        // Markup on which Qt's XML reader spends seconds before it gives a token: cells and
+        // Markup on which an XML reader spends seconds before it gives a token: cells and
         // relationships of 30,000 attributes, each compared with every earlier one, and elements
         // nested 100,000 deep each declaring a prefix, every name then resolved through all the
         // declarations.
@@ -184,7 +184,7 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
          u8"content.xml: 名前空間の宣言が多すぎます"},
         {"nested.xlsx", hw::Deflated(hw::RelsNestedPrefixes(100000, 100000)),
          u8"_rels/.rels: 名前空間の宣言が多すぎます"},
-        // Empty rows in a comment, which Qt's reader would hold whole before any budget saw a step.
+        // Empty rows in a comment, which the XML reader would hold whole before any budget saw a step.
         {"comment.xlsx", hw::Deflated(hw::XlsxRowPadding(1 << 20, true)),
          u8"xl/worksheets/sheet1.xml: 長すぎるコメント、CDATA または処理命令があります"},
         // Sheets that cost their keeping and reading without a cell to pay for them.
@@ -192,7 +192,7 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
         {"chart.xlsx", hw::Deflated(hw::XlsxChartSheetEntries(5000)), u8"大きすぎる"},
         // An encoding the reader cannot decode.
         {"unknown.xlsx", hw::Deflated(hw::XlsxDeclaredEncoding("X-NO-SUCH-ENCODING", "caf\xE9")),
-         u8"xl/sharedStrings.xml: XML が正しくありません: Encoding X-NO-SUCH-ENCODING is unsupported"},
+         u8"xl/sharedStrings.xml: 対応していない文字コードです: X-NO-SUCH-ENCODING"},
         // Two names of one part, in the case-blind way the package format compares them.
         {"cases.xlsx", hw::Deflated(hw::XlsxNamesDifferingInCase()), u8"xl/Workbook.xml: zip に二度あります"},
     };
@@ -310,7 +310,7 @@ TEST(HostileWorkbook, UnusualButSoundConstructionsReadCorrectly)
         {"sjis.xlsx", hw::Deflated(hw::XlsxDeclaredEncoding("Shift_JIS", "\x83\x65")), {"0,0=テ"}, 1},
         // Part names compared without case, as the package format compares them.
         {"case.xlsx", hw::Deflated(hw::XlsxPartsInOtherCase()), {"0,0=1", "0,1=shared", "0,2=inline"}, 3},
-        // A sheet name holding a tab, a newline or a CR as it stands: Qt's reader makes each a space.
+        // A sheet name holding a tab, a newline or a CR as it stands: an XML reader makes each a space.
         {"tab.xlsx", hw::Deflated(hw::XlsxSheetNameWith('\t')), {"0,0=a", "0,1=b", "0,2=c"}, 3},
         {"newline.xlsx", hw::Deflated(hw::XlsxSheetNameWith('\n')), {"0,0=a", "0,1=b", "0,2=c"}, 3},
         {"cr.xlsx", hw::Deflated(hw::XlsxSheetNameWith('\r')), {"0,0=a", "0,1=b", "0,2=c"}, 3},

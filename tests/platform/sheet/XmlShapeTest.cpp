@@ -143,7 +143,7 @@ TEST(XmlShape, BoundsAreMetExactlyAndOnlyMarkupCountsWhateverTheBlocks)
     }
 }
 
-// A comment, CDATA section or instruction is held whole by Qt's reader: its text and its end may
+// A comment, CDATA section or instruction is held whole by the XML reader: its text and its end may
 // take as many bytes as a run of text. Split once in the middle (every split of these is too long
 // for the table above).
 TEST(XmlShape, CommentsCDataAndInstructionsAreBoundLikeRunsOfText)
