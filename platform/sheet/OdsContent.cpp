@@ -99,7 +99,7 @@ private:
         if (formula && IsErrorText(value))
             value = {};
         if (!value.IsEmpty()) {
-            m_budget.EarnCell();
+            m_budget.EarnCell(value.GetText().size());
             // The whole block is paid for before its first cell: a long text repeated far is
             // refused at once rather than copied until the budget runs out.
             m_cells.Spend(m_rowRepeat * columns, value.GetText().size());

@@ -90,12 +90,15 @@ bool PartReader::Next()
         m_kind = Node::Other;
         return false;
     }
+    const int type = xmlTextReaderNodeType(m_reader);
+    // Space between elements (a writer's indentation) costs its bytes, not a step of its own.
+    const bool space = type == XML_READER_TYPE_WHITESPACE || type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE;
     const long long nameWork = m_part.NameWork();
-    m_budget.Step(m_part.Unpacked(), nameWork - m_chargedNameWork);
+    m_budget.Step(m_part.Unpacked(), nameWork - m_chargedNameWork - (space ? 1 : 0));
     m_chargedNameWork = nameWork;
     if (!m_encodingChecked)
         CheckEncoding();
-    switch (xmlTextReaderNodeType(m_reader)) {
+    switch (type) {
     case XML_READER_TYPE_ELEMENT:
         m_kind = Node::Start;
         m_emptyEnd = xmlTextReaderIsEmptyElement(m_reader) == 1;

@@ -19,15 +19,20 @@ constexpr long long kCellBytes = 96;
 // The longest run of XML a cell's text can take (each character written as a character reference).
 constexpr std::size_t kMaxTextRunBytes = 10 * kMaxCellCharacters;
 // What reading XML may cost besides what its cells earn: about a second of the XML reader.
-constexpr long long kBaseSteps = 16LL << 20;
+constexpr long long kBaseSteps = 8LL << 20;
 constexpr std::uint64_t kBaseBytes = 64ULL << 20;
-// What a cell earns: more than any writer spends on a cell and what surrounds it (a spreadsheet
-// program's .ods spends about 150 bytes and a dozen steps on a text cell with its style).
-constexpr long long kStepsPerCell = 12;
-constexpr std::uint64_t kBytesPerCell = 384;
+// What a cell earns: a little more than it costs to read. A spreadsheet program's .xlsx spends
+// six or seven steps on a cell with its attributes and its .ods about as many with the empty cells
+// around it (whose styled runs the base allowance takes); bytes: about 150 around a text cell,
+// plus its text, written out twice over where characters are escaped.
+constexpr long long kStepsPerCell = 8;
+constexpr std::uint64_t kBytesPerCell = 160;
 // A sheet's cost in steps: its reading and keeping weigh more than a cell's, and a few bytes of
 // XML must not make millions of them.
 constexpr long long kStepsPerSheet = 4096;
+// An empty row is charged as a row of cells, so that empty rows beside real cells are paid for by
+// little more than the base allowance.
+constexpr long long kStepsPerEmptyRow = 4 * kStepsPerCell;
 
 bool IsHex(char c)
 {
@@ -205,15 +210,25 @@ void ReadBudget::EndPart(std::uint64_t partBytes)
     m_partsBytes += partBytes;
 }
 
-void ReadBudget::EarnCell()
+void ReadBudget::EarnCell(std::size_t textBytes)
 {
     m_allowedSteps += guards::kStepsPerCell;
-    m_allowedBytes += guards::kBytesPerCell;
+    m_allowedBytes += guards::kBytesPerCell + 2 * textBytes;
 }
 
 void ReadBudget::SpendSheet()
 {
-    m_steps += guards::kStepsPerSheet;
+    Spend(guards::kStepsPerSheet);
+}
+
+void ReadBudget::SpendEmptyRow()
+{
+    Spend(guards::kStepsPerEmptyRow);
+}
+
+void ReadBudget::Spend(long long steps)
+{
+    m_steps += steps;
     if (m_steps > m_allowedSteps)
         TooLarge();
 }

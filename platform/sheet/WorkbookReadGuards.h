@@ -72,12 +72,16 @@ public:
     void Step(std::uint64_t partBytes, long long moreSteps = 0);
     // A part read to its end: its bytes stay spent.
     void EndPart(std::uint64_t partBytes);
-    // A cell that holds a value, as written (not each of its repetitions).
-    void EarnCell();
+    // A cell that holds a value, as written (not each of its repetitions), with its text's bytes.
+    void EarnCell(std::size_t textBytes);
     // A sheet costs what many steps cost: its own reading and keeping.
     void SpendSheet();
+    // A row that held no cell costs what a row of a few cells costs.
+    void SpendEmptyRow();
 
 private:
+    void Spend(long long steps);
+
     long long m_steps = 0, m_allowedSteps;
     std::uint64_t m_partsBytes = 0, m_allowedBytes;
 };

@@ -78,9 +78,19 @@ void XlsxSheet::ReadSheetData(PartReader& reader)
             Cell(reader);
         else if (reader.Kind() == PartReader::Node::Start)
             ++depth;
-        else if (reader.Kind() == PartReader::Node::End && !reader.IsNamed("row"))
+        else if (reader.Kind() == PartReader::Node::End && reader.IsNamed("row"))
+            EndRow();
+        else if (reader.Kind() == PartReader::Node::End)
             --depth;
     }
+}
+
+// A row without a cell is padding but for the few a program writes for a row's height or style.
+void XlsxSheet::EndRow()
+{
+    if (!m_rowHasCells)
+        m_budget.SpendEmptyRow();
+    m_rowHasCells = false;
 }
 
 void XlsxSheet::Row(PartReader& reader)
@@ -91,6 +101,7 @@ void XlsxSheet::Row(PartReader& reader)
         reference && std::from_chars(reference->data(), reference->data() + reference->size(), r).ec == std::errc();
     m_row = ok && r >= 1 ? r - 1 : m_row + 1;
     m_column = -1;
+    m_rowHasCells = false;
 }
 
 void XlsxSheet::Cell(PartReader& reader)
@@ -155,6 +166,7 @@ void XlsxSheet::Place(const std::string& part, SheetValue value)
 {
     if (m_row < 0 || m_column < 0 || m_row >= kSheetMaxRows || m_column >= kSheetMaxColumns)
         workbook_read::Damage(part + ": シートの外にセルがあります");
-    m_budget.EarnCell();
+    m_budget.EarnCell(value.GetText().size());
+    m_rowHasCells = true;
     workbook_read::PlaceCell(m_target, m_cells, m_row, m_column, std::move(value));
 }

@@ -29,6 +29,7 @@ public:
 private:
     void ReadSheetData(PartReader& reader);
     void Row(PartReader& reader);
+    void EndRow();
     void Cell(PartReader& reader);
     // A value read at the current position.
     void Place(const std::string& part, SheetValue value);
@@ -38,4 +39,5 @@ private:
     workbook_read::CellBudget& m_cells;
     workbook_read::ReadBudget& m_budget;
     long long m_row = -1, m_column = -1;
+    bool m_rowHasCells = false;
 };

@@ -43,11 +43,11 @@ public:
     long long Elements() const { return m_elements; }
     long long Attributes() const { return m_attributes; }
     // What the XML reader does for the names seen so far beyond reading them, in steps of the
-    // reader (a node, some tens of nanoseconds): an attribute, its comparisons with the earlier
-    // attributes of its tag, and the look-ups of names among the declarations in scope, each a
-    // comparison of two pointers. A spreadsheet program's content part declares 35 prefixes on its
+    // reader (a node, about a hundred nanoseconds): an attribute (a quarter of a step), its
+    // comparisons with the earlier attributes of its tag, and the look-ups of names among the
+    // declarations in scope, each a comparison of two pointers. A spreadsheet program's content part declares 35 prefixes on its
     // root, which every name of its million cells is looked up among.
-    long long NameWork() const { return m_attributes + m_comparisons / 4 + m_lookups / 64; }
+    long long NameWork() const { return m_attributes / 4 + m_comparisons / 4 + m_lookups / 64; }
 
 private:
     enum class State : std::uint8_t {

@@ -187,6 +187,8 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
         // Empty rows in a comment, which the XML reader would hold whole before any budget saw a step.
         {"comment.xlsx", hw::Deflated(hw::XlsxRowPadding(1 << 20, true)),
          u8"xl/worksheets/sheet1.xml: 長すぎるコメント、CDATA または処理命令があります"},
+        // Empty rows beside real cells, which the cells do not pay for: 1.8 MB of them.
+        {"rows.xlsx", hw::Deflated(hw::XlsxNumberCells(1000, 1800000)), u8"大きすぎる"},
         // Sheets that cost their keeping and reading without a cell to pay for them.
         {"tables.ods", hw::Deflated(hw::Ods(hw::OdsEmptyTables(5000))), u8"大きすぎる"},
         {"chart.xlsx", hw::Deflated(hw::XlsxChartSheetEntries(5000)), u8"大きすぎる"},

@@ -200,7 +200,7 @@ TEST(XmlShape, APartsDeviceCountsEveryBlockThatPasses)
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
     EXPECT_TRUE(device.Ended());
     // 40,000 attributes, and 20,000 comparisons of each cell's second attribute with its first.
-    EXPECT_EQ(device.NameWork(), 40000 + 20000 / 4);
+    EXPECT_EQ(device.NameWork(), 40000 / 4 + 20000 / 4);
 }
 
 } // namespace xml_shape_test
