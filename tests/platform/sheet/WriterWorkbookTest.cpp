@@ -48,18 +48,22 @@ std::string NumberText(double number)
     for (char c : text.substr(0, e))
         if (c >= '0' && c <= '9')
             digits += c;
-    const std::string sign = std::signbit(number) ? "-" : "";
+    // Built by appending: g++ 12 at -O3 warns of an overlapping copy in chained concatenations.
+    std::string out = std::signbit(number) ? "-" : "";
     if (exponent < -4 || exponent >= 16) {
         char power[16];
         std::snprintf(power, sizeof power, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        return sign + digits.substr(0, 1) + (digits.size() > 1 ? "." + digits.substr(1) : "") + power;
+        out += digits.substr(0, 1);
+        if (digits.size() > 1)
+            out.append(".").append(digits.substr(1));
+        return out.append(power);
     }
     if (exponent < 0)
-        return sign + "0." + std::string(std::size_t(-exponent - 1), '0') + digits;
+        return out.append("0.").append(std::size_t(-exponent - 1), '0').append(digits);
     const std::size_t whole = std::size_t(exponent) + 1;
     if (digits.size() <= whole)
-        return sign + digits + std::string(whole - digits.size(), '0') + ".0";
-    return sign + digits.substr(0, whole) + "." + digits.substr(whole);
+        return out.append(digits).append(whole - digits.size(), '0').append(".0");
+    return out.append(digits.substr(0, whole)).append(".").append(digits.substr(whole));
 }
 
 std::string EscapedText(const std::string& text)
