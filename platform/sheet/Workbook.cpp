@@ -3,6 +3,7 @@
 #include "platform/afx/Cp932.h"
 #include "platform/sheet/SheetError.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -132,31 +133,73 @@ SheetRange SheetWorksheet::Range(const CString& address)
 const SheetValue& SheetWorksheet::Cell(int row, int column) const
 {
     static const SheetValue empty;
-    const auto cell = m_cells.find({row, column});
-    return cell == m_cells.end() ? empty : cell->second;
+    const Cells& cells = Sorted();
+    const auto cell = std::lower_bound(cells.begin(), cells.end(), std::pair(row, column),
+                                       [](const auto& held, const auto& key) { return held.first < key; });
+    return cell != cells.end() && cell->first == std::pair(row, column) ? cell->second : empty;
 }
 
 void SheetWorksheet::SetCell(int row, int column, SheetValue value)
 {
     if (row < 0 || column < 0 || row >= kSheetMaxRows || column >= kSheetMaxColumns)
         throw workbook_cpp::BadAddress(std::to_string(row + 1) + "," + std::to_string(column + 1));
-    if (value.IsEmpty())
-        m_cells.erase({row, column});
-    else
-        // Readers give cells row by row: each goes at the end, without a search.
-        m_cells.insert_or_assign(m_cells.end(), {row, column}, std::move(value));
+    const std::pair position(row, column);
+    if (value.IsEmpty()) {
+        Sorted();
+        const auto cell = std::lower_bound(m_cells.begin(), m_cells.end(), position,
+                                           [](const auto& held, const auto& key) { return held.first < key; });
+        if (cell != m_cells.end() && cell->first == position) {
+            m_cells.erase(cell);
+            m_sorted = m_cells.size();
+        }
+        return;
+    }
+    if (m_sorted == m_cells.size() && !m_cells.empty() && m_cells.back().first == position) {
+        m_cells.back().second = std::move(value);
+        return;
+    }
+    const bool inOrder = m_sorted == m_cells.size() && (m_cells.empty() || m_cells.back().first < position);
+    m_cells.emplace_back(position, std::move(value));
+    if (inOrder)
+        m_sorted = m_cells.size();
+}
+
+const SheetWorksheet::Cells& SheetWorksheet::Sorted() const
+{
+    if (m_sorted == m_cells.size())
+        return m_cells;
+    // Stable sorting and merging keep equal positions in the order they were set: the last one set
+    // stays.
+    const auto byPosition = [](const auto& a, const auto& b) { return a.first < b.first; };
+    const auto middle = m_cells.begin() + std::ptrdiff_t(m_sorted);
+    std::stable_sort(middle, m_cells.end(), byPosition);
+    std::inplace_merge(m_cells.begin(), middle, m_cells.end(), byPosition);
+    // Cells were waiting, so there is at least one.
+    auto kept = m_cells.begin();
+    for (auto cell = std::next(kept); cell != m_cells.end(); ++cell) {
+        if (cell->first == kept->first)
+            *kept = std::move(*cell);
+        else if (++kept != cell)
+            *kept = std::move(*cell);
+    }
+    m_cells.erase(std::next(kept), m_cells.end());
+    m_sorted = m_cells.size();
+    return m_cells;
 }
 
 int SheetWorksheet::RowCount() const
 {
-    return m_cells.empty() ? 0 : m_cells.rbegin()->first.first + 1;
+    const Cells& cells = Sorted();
+    return cells.empty() ? 0 : cells.back().first.first + 1;
 }
 
 int SheetWorksheet::ColumnCount(int row) const
 {
     // The last cell before the next row's first.
-    const auto next = m_cells.lower_bound({row + 1, 0});
-    if (next == m_cells.begin())
+    const Cells& cells = Sorted();
+    const auto next = std::lower_bound(cells.begin(), cells.end(), std::pair(row + 1, 0),
+                                       [](const auto& held, const auto& key) { return held.first < key; });
+    if (next == cells.begin())
         return 0;
     const auto& [position, value] = *std::prev(next);
     return position.first == row ? position.second + 1 : 0;

@@ -9,8 +9,10 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <deque>
-#include <map>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,9 +37,10 @@ public:
     // address is malformed or lies outside the sheet.
     class SheetRange Range(const CString& address);
 
-    // The cells that hold values by (row, column), 0-based, row by row. Only those are kept, so a
-    // sheet costs what its values cost wherever they lie.
-    using Cells = std::map<std::pair<int, int>, SheetValue>;
+    // The cells that hold values by (row, column), 0-based, row by row, one per position. Only those
+    // are kept, so a sheet costs what its values cost wherever they lie. They are held in one array,
+    // not a node each: a workbook read has millions, and a node each took a third of the reading.
+    using Cells = std::vector<std::pair<std::pair<int, int>, SheetValue>>;
 
     // 0-based row and column; an empty value where no cell holds one.
     const SheetValue& Cell(int row, int column) const;
@@ -46,16 +49,22 @@ public:
     // One past the last row that holds a value, and one past the last column of a row that does.
     int RowCount() const;
     int ColumnCount(int row) const;
-    int CellCount() const { return int(m_cells.size()); }
-    const Cells& AllCells() const { return m_cells; }
+    int CellCount() const { return int(Sorted().size()); }
+    const Cells& AllCells() const { return Sorted(); }
 
     SheetWorkbook& Book() const { return *m_book; }
 
 private:
     friend class SheetWorkbook;
+    // The cells in order: those set out of order since the last look are merged in first.
+    const Cells& Sorted() const;
+
     SheetWorkbook* m_book;
     std::string m_name;
-    Cells m_cells;
+    // Cells set in order (as readers and the export set them) go at the end; others wait after the
+    // first m_sorted until the cells are next looked at, so no write costs a search or a shift.
+    mutable Cells m_cells;
+    mutable std::size_t m_sorted = 0;
 };
 
 class SheetRange

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace workbook_test {
 
 QString PathIn(const QTemporaryDir& dir, const char* name)
@@ -54,6 +57,56 @@ TEST(Workbook, TextsStayTextsNumbersStayNumbersAndEmptyTextsMakeNoCell)
     EXPECT_EQ(first.CellCount(), 7); // C2 was never a cell
     EXPECT_EQ(first.Range("A3").Text(), CString("40000"));
     EXPECT_EQ(read->Sheet(2).Range("IV70000").Text(), CString("far"));
+}
+
+// Cells set in any order read back in row order, one per position, the last value set winning,
+// whether or not the cells were looked at between the writes.
+TEST(Workbook, CellsSetInAnyOrderReadInOrderWithTheLastValueSet)
+{
+    const auto number = [](double n) { return SheetValue::Number(n); };
+    const struct
+    {
+        const char* name;
+        std::vector<std::pair<std::pair<int, int>, SheetValue>> writes; // an empty value erases
+        bool lookBetween;
+        std::vector<std::pair<std::pair<int, int>, SheetValue>> cells;
+    } cases[] = {
+        {"in order",
+         {{{0, 0}, number(1)}, {{0, 1}, number(2)}, {{1, 0}, number(3)}},
+         false,
+         {{{0, 0}, number(1)}, {{0, 1}, number(2)}, {{1, 0}, number(3)}}},
+        {"backwards",
+         {{{2, 0}, number(3)}, {{1, 5}, number(2)}, {{0, 9}, number(1)}},
+         false,
+         {{{0, 9}, number(1)}, {{1, 5}, number(2)}, {{2, 0}, number(3)}}},
+        {"set again out of order",
+         {{{0, 0}, number(1)}, {{5, 5}, number(2)}, {{0, 0}, number(3)}, {{0, 0}, number(4)}, {{5, 5}, number(5)}},
+         false,
+         {{{0, 0}, number(4)}, {{5, 5}, number(5)}}},
+        {"set again, looked at between",
+         {{{3, 0}, number(1)}, {{1, 0}, number(2)}, {{3, 0}, number(3)}, {{2, 0}, number(4)}},
+         true,
+         {{{1, 0}, number(2)}, {{2, 0}, number(4)}, {{3, 0}, number(3)}}},
+        {"erased",
+         {{{0, 1}, number(1)}, {{0, 0}, number(2)}, {{0, 1}, SheetValue()}, {{0, 2}, number(3)}},
+         false,
+         {{{0, 0}, number(2)}, {{0, 2}, number(3)}}},
+    };
+    for (const auto& c : cases) {
+        SheetWorkbook book(1);
+        SheetWorksheet& sheet = book.Sheet(1);
+        for (const auto& [position, value] : c.writes) {
+            sheet.SetCell(position.first, position.second, value);
+            if (c.lookBetween) {
+                EXPECT_EQ(sheet.Cell(position.first, position.second), value) << c.name;
+            }
+        }
+        EXPECT_EQ(sheet.AllCells(), c.cells) << c.name;
+        EXPECT_EQ(sheet.CellCount(), int(c.cells.size())) << c.name;
+        EXPECT_EQ(sheet.RowCount(), c.cells.back().first.first + 1) << c.name;
+        for (const auto& [position, value] : c.cells)
+            EXPECT_EQ(sheet.Cell(position.first, position.second), value) << c.name;
+    }
 }
 
 TEST(Workbook, SheetNamesAreCheckedWithAClearMessage)
