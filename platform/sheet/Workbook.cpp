@@ -13,6 +13,14 @@ namespace workbook_cpp {
 
 constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";
 
+// The first of the cells (in row order) at or after the position.
+template <typename Cells>
+auto CellAtOrAfter(Cells& cells, std::pair<int, int> position)
+{
+    return std::lower_bound(cells.begin(), cells.end(), position,
+                            [](const auto& held, const auto& key) { return held.first < key; });
+}
+
 int Utf8Length(std::string_view s)
 {
     int n = 0;
@@ -134,8 +142,7 @@ const SheetValue& SheetWorksheet::Cell(int row, int column) const
 {
     static const SheetValue empty;
     const Cells& cells = Sorted();
-    const auto cell = std::lower_bound(cells.begin(), cells.end(), std::pair(row, column),
-                                       [](const auto& held, const auto& key) { return held.first < key; });
+    const auto cell = workbook_cpp::CellAtOrAfter(cells, {row, column});
     return cell != cells.end() && cell->first == std::pair(row, column) ? cell->second : empty;
 }
 
@@ -146,8 +153,7 @@ void SheetWorksheet::SetCell(int row, int column, SheetValue value)
     const std::pair position(row, column);
     if (value.IsEmpty()) {
         Sorted();
-        const auto cell = std::lower_bound(m_cells.begin(), m_cells.end(), position,
-                                           [](const auto& held, const auto& key) { return held.first < key; });
+        const auto cell = workbook_cpp::CellAtOrAfter(m_cells, position);
         if (cell != m_cells.end() && cell->first == position) {
             m_cells.erase(cell);
             m_sorted = m_cells.size();
@@ -197,8 +203,7 @@ int SheetWorksheet::ColumnCount(int row) const
 {
     // The last cell before the next row's first.
     const Cells& cells = Sorted();
-    const auto next = std::lower_bound(cells.begin(), cells.end(), std::pair(row + 1, 0),
-                                       [](const auto& held, const auto& key) { return held.first < key; });
+    const auto next = workbook_cpp::CellAtOrAfter(cells, {row + 1, 0});
     if (next == cells.begin())
         return 0;
     const auto& [position, value] = *std::prev(next);
