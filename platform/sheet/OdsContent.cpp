@@ -93,7 +93,8 @@ private:
         const std::string type = m_reader.Attribute("value-type", kOfficeNs).value_or("");
         if (!m_sheet || m_column + columns > kSheetMaxColumns || (!type.empty() && m_row + m_rowRepeat > kSheetMaxRows))
             Damage("content.xml: シートの外にセルがあります");
-        const bool formula = m_reader.Attribute("formula", kTableNs).has_value();
+        // Only a text can be an error shown as text; asked before the text moves the reader on.
+        const bool formula = type == "string" && m_reader.Attribute("formula", kTableNs).has_value();
         SheetValue value = Value(type);
         // A formula's error holds no value; some programs write it as the text it shows.
         if (formula && IsErrorText(value))

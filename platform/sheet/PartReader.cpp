@@ -94,7 +94,7 @@ bool PartReader::Next()
     // Space between elements (a writer's indentation) costs its bytes, not a step of its own.
     const bool space = type == XML_READER_TYPE_WHITESPACE || type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE;
     const long long nameWork = m_part.NameWork();
-    m_budget.Step(m_part.Unpacked(), nameWork - m_chargedNameWork - (space ? 1 : 0));
+    m_budget.Step(m_part.Unpacked(), (space ? 0 : 1) + nameWork - m_chargedNameWork);
     m_chargedNameWork = nameWork;
     if (!m_encodingChecked)
         CheckEncoding();

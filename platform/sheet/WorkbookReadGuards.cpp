@@ -139,11 +139,17 @@ std::string DecodeEscapes(std::string_view utf8)
     return text;
 }
 
+std::string_view Trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
 bool ReadNumber(std::string_view written, double& number, const std::string& part)
 {
-    const std::size_t first = written.find_first_not_of(" \t\r\n");
-    std::string_view text = first == std::string_view::npos ? std::string_view() : written.substr(first);
-    text = text.substr(0, text.find_last_not_of(" \t\r\n") + 1);
+    std::string_view text = Trimmed(written);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -198,9 +204,9 @@ std::tuple<int, int, int, int> ReferenceArea(std::string_view reference)
 
 ReadBudget::ReadBudget() : m_allowedSteps(guards::kBaseSteps), m_allowedBytes(guards::kBaseBytes) {}
 
-void ReadBudget::Step(std::uint64_t partBytes, long long moreSteps)
+void ReadBudget::Step(std::uint64_t partBytes, long long steps)
 {
-    m_steps += 1 + moreSteps;
+    m_steps += steps;
     if (m_steps > m_allowedSteps || m_partsBytes + partBytes > m_allowedBytes)
         TooLarge();
 }

@@ -41,6 +41,9 @@ void AppendCellText(std::string& text, std::string_view run);
 // "_x005F_" an underscore that would otherwise begin such an escape.
 std::string DecodeEscapes(std::string_view utf8);
 
+// The text without the XML spaces at its ends.
+std::string_view Trimmed(std::string_view text);
+
 // A number as written ("1.5", " -2e-3 "), read to the nearest double; false when it is too large
 // or too small for a double. Anything else is damage in the named part.
 bool ReadNumber(std::string_view written, double& number, const std::string& part);
@@ -67,9 +70,9 @@ class ReadBudget
 {
 public:
     ReadBudget();
-    // One step of the XML reader and `moreSteps` of work on names, with the bytes of the part
+    // Steps of the XML reader (a node and the work on its names), with the bytes of the part
     // unpacked by then.
-    void Step(std::uint64_t partBytes, long long moreSteps = 0);
+    void Step(std::uint64_t partBytes, long long steps);
     // A part read to its end: its bytes stay spent.
     void EndPart(std::uint64_t partBytes);
     // A cell that holds a value, as written (not each of its repetitions), with its text's bytes.

@@ -13,14 +13,6 @@ namespace xlsx_sheet_cpp {
 
 using namespace workbook_read;
 
-std::string_view Trimmed(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 // A number too large or too small for a double is kept as the text it shows, as a spreadsheet
 // program shows it.
 SheetValue NumberValue(std::string_view written, const std::string& part)
