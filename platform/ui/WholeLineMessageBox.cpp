@@ -97,15 +97,20 @@ void WholeLineMessageBox::KeepLinesWhole()
     layout()->activate();
     const QSize needed = layout()->totalMinimumSize();
     const QRect before = geometry();
+    // Qt sizes the box again from its top left: its centre is that of the size it was given here.
+    const QSize had = m_kept.isValid() ? m_kept : before.size();
+    const QPoint centre = before.topLeft() + QPoint(had.width() / 2, had.height() / 2);
     setFixedSize(std::max(needed.width(), before.width()), needed.height());
+    m_kept = size();
     // The box's own layout request from the change is answered here.
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
-    QRect after(QPoint(), size());
-    after.moveCenter(before.center());
+    QRect after(centre - QPoint(width() / 2, height() / 2), size());
     if (const QScreen* shown = screen()) {
         const QRect room = shown->availableGeometry();
-        after.moveLeft(std::clamp(after.left(), room.left(), std::max(room.left(), room.right() - after.width())));
-        after.moveTop(std::clamp(after.top(), room.top(), std::max(room.top(), room.bottom() - after.height())));
+        const int lastLeft = room.x() + room.width() - after.width(),
+                  lastTop = room.y() + room.height() - after.height();
+        after.moveTopLeft({std::clamp(after.left(), room.left(), std::max(room.left(), lastLeft)),
+                           std::clamp(after.top(), room.top(), std::max(room.top(), lastTop))});
     }
     move(after.topLeft());
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QSize>
 
 class QLabel;
 
@@ -28,4 +29,7 @@ private:
     // Undoes QMessageBox's wrapping: the label unwrapped, the box as wide as its lines, centred
     // where it stood and kept on the screen.
     void KeepLinesWhole();
+
+    // The size KeepLinesWhole() gave the box, none before.
+    QSize m_kept;
 };

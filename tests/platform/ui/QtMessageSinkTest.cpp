@@ -132,7 +132,7 @@ TEST(QtMessageSink, TheBoxShowsTheIconItWasAskedForAndNoneWhereNoneWasAsked)
 
 // The lines as the box shows them are the message's own, broken (where the screen is too narrow)
 // only after a sentence's "。", a path's "/" or a space: no word is split, every line fits the
-// label unwrapped, and the box stays on the screen.
+// label unwrapped, and the box stays centred on the screen.
 TEST(QtMessageSink, NoWordIsSplitAcrossLinesAndTheBoxStaysOnTheScreen)
 {
     const ProgramSinks sinks;
@@ -160,6 +160,9 @@ TEST(QtMessageSink, NoWordIsSplitAcrossLinesAndTheBoxStaysOnTheScreen)
         for (std::size_t i = 0; i < box.lineWidths.size(); ++i)
             EXPECT_LE(box.lineWidths[i], box.labelWidth) << box.text.split('\n')[qsizetype(i)].toStdString();
         EXPECT_TRUE(box.screen.contains(box.box)) << given.toStdString();
+        // Widened about the centre Qt gave it (the screen's, without a main window), give or take
+        // the pixels of Qt's own rounding.
+        EXPECT_NEAR(box.box.center().x(), box.screen.center().x(), 5) << given.toStdString();
         // Walk the shown text against the message: a break the message does not have follows a
         // place a line may break.
         qsizetype at = 0;
