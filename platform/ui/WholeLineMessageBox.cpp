@@ -64,6 +64,14 @@ QLabel* WholeLineMessageBox::Label() const
     return findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
 }
 
+QPoint WholeLineMessageBox::Middle() const
+{
+    if (const QWidget* parent = parentWidget())
+        return parent->window()->frameGeometry().center();
+    const QScreen* shown = screen() ? screen() : QApplication::primaryScreen();
+    return shown ? shown->availableGeometry().center() : frameGeometry().center();
+}
+
 int WholeLineMessageBox::WidestBox() const
 {
     const QScreen* shown = screen() ? screen() : QApplication::primaryScreen();
@@ -96,15 +104,12 @@ void WholeLineMessageBox::KeepLinesWhole()
     label->setWordWrap(false);
     layout()->activate();
     const QSize needed = layout()->totalMinimumSize();
-    const QRect before = geometry();
-    // Qt sizes the box again from its top left: its centre is that of the size it was given here.
-    const QSize had = m_kept.isValid() ? m_kept : before.size();
-    const QPoint centre = before.topLeft() + QPoint(had.width() / 2, had.height() / 2);
-    setFixedSize(std::max(needed.width(), before.width()), needed.height());
-    m_kept = size();
+    setFixedSize(std::max(needed.width(), width()), needed.height());
     // The box's own layout request from the change is answered here.
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
-    QRect after(centre - QPoint(width() / 2, height() / 2), size());
+    // Centred again as QDialog centres a box it shows: the place it had is the narrow box's, and
+    // under a window manager it may not be known yet.
+    QRect after(Middle() - QPoint(width() / 2, height() / 2), size());
     if (const QScreen* shown = screen()) {
         const QRect room = shown->availableGeometry();
         const int lastLeft = room.x() + room.width() - after.width(),

@@ -7,7 +7,7 @@
 #pragma once
 
 #include <QMessageBox>
-#include <QSize>
+#include <QPoint>
 
 class QLabel;
 
@@ -22,14 +22,13 @@ protected:
 
 private:
     QLabel* Label() const;
+    // The middle of the box's parent window, else of its screen: where QDialog centres it.
+    QPoint Middle() const;
     // The widest the box may be: most of its screen.
     int WidestBox() const;
     // Breaks the text's lines that would make the box wider than WidestBox().
     void BreakLongLines();
     // Undoes QMessageBox's wrapping: the label unwrapped, the box as wide as its lines, centred
-    // where it stood and kept on the screen.
+    // on Middle() and kept on the screen.
     void KeepLinesWhole();
-
-    // The size KeepLinesWhole() gave the box, none before.
-    QSize m_kept;
 };
