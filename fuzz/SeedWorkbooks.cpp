@@ -1,7 +1,8 @@
 // Writes the seeds of a fuzz target into the folder given. For the workbook target: .xlsx files
 // as the program's export writes them, the kinds of .ods and .xlsx files the imports read (inline
 // strings, formulas with cached results, repeated rows and cells, several paragraphs) and small
-// versions of the workbooks built to make the reader work for nothing. For the .ods content
+// versions of the workbooks built to make the reader work for nothing, and files refused before
+// their cells are read (protected by a password, or without content). For the .ods content
 // target: the content.xml texts of such .ods files.
 #include "platform/sheet/Workbook.h"
 #include "tests/excel/HandMadeWorkbooks.h"
@@ -87,6 +88,11 @@ std::vector<Seed> WorkbookSeeds()
         {"case.xlsx", hw::Stored(hw::XlsxPartsInOtherCase())},
         {"two-cases.xlsx", hw::Stored(hw::XlsxNamesDifferingInCase())},
         {"tab.xlsx", hw::Stored(hw::XlsxSheetNameWith('\t'))},
+        // Refused for what they are before their cells are read: an .xlsx saved with a password (a
+        // compound file), an .ods whose manifest encrypts its content, and one without content.
+        {"protected.xlsx", hm::PasswordProtectedXlsx()},
+        {"protected.ods", hm::PasswordProtectedOds()},
+        {"lost-content.ods", hm::StoredZip({hm::OdsParts("")[0], hm::OdsParts("")[1]})},
     };
     for (const auto& [name, content] : HostileContents())
         seeds.push_back({name + ".ods", hw::Stored(hw::Ods(content))});

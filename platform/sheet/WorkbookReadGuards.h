@@ -20,7 +20,20 @@ inline constexpr std::int64_t kMaxFileBytes = 64LL << 20;
 // The most characters a spreadsheet cell holds; a longer text comes from no spreadsheet program.
 inline constexpr std::size_t kMaxCellCharacters = 32767;
 
-enum class Refusal { NotWorkbook, TooLarge, Damaged };
+// Why a workbook is not read: the file is none (or one protected by a password), cannot be read
+// from the file system, costs too much, or is damaged.
+enum class Refusal {
+    NotWorkbook,
+    Protected,
+    Missing,
+    Folder,
+    NotFile,
+    NotPermitted,
+    ReadError,
+    OutOfMemory,
+    TooLarge,
+    Damaged,
+};
 
 // The reader's own reasons to refuse, thrown while reading and turned into the user's message.
 struct Refused

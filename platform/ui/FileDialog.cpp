@@ -7,7 +7,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringList>
+
+#include <cstddef>
 
 namespace FileDialogImpl {
 
@@ -23,14 +27,44 @@ QString& LastFolder()
     return folder;
 }
 
-// Filter names usually show their patterns already ("Zivra ﾌｧｲﾙ (*.zvr)"); Qt reads the patterns
-// from the last parentheses, so they are added only where the name lacks them.
-QString FilterText(const CString& name, const CString& pattern)
+// The patterns as Qt reads them: separated by spaces, and "*" for every file, as "*.*" means to
+// the system (here it would leave out names without a dot).
+QString QtPatterns(const CString& patterns)
 {
-    const QString text = ToQString(name);
-    const QString patterns = ToQString(pattern).replace(';', ' ');
-    const QString shown = QLatin1Char('(') + patterns + QLatin1Char(')');
-    return text.endsWith(shown) ? text : text + QLatin1Char(' ') + shown;
+    QStringList each = ToQString(patterns).split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
+    for (QString& pattern : each)
+        if (pattern == QLatin1String("*.*"))
+            pattern = QStringLiteral("*");
+    return each.join(QLatin1Char(' '));
+}
+
+// What the dialog shows for a filter: its name as the system wrote it, which usually ends in its
+// patterns ("ﾜｰｸﾌﾞｯｸ (*.xlsx;*.ods)"); a name without them gets them once.
+QString ShownName(const CString& name, const CString& patterns)
+{
+    const QString text = ToQString(name).trimmed();
+    const qsizetype open = text.lastIndexOf(QLatin1Char('('));
+    if (text.endsWith(QLatin1Char(')')) && open >= 0 && text.indexOf(QLatin1Char('*'), open) >= 0)
+        return text;
+    return text + QStringLiteral(" (") + QtPatterns(patterns) + QLatin1Char(')');
+}
+
+// Qt filters by the patterns in a filter's last parentheses and, with the details hidden, shows
+// what stands before them: the shown name.
+QString FilterText(const CString& name, const CString& patterns)
+{
+    return ShownName(name, patterns) + QStringLiteral(" (") + QtPatterns(patterns) + QLatin1Char(')');
+}
+
+// The filter chosen, 1-based; Qt gives it as shown or as the whole filter.
+int ChosenFilter(const QString& chosen, const std::vector<std::pair<CString, CString>>& filters)
+{
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        const auto& [name, patterns] = filters[i];
+        if (chosen == ShownName(name, patterns) || chosen == FilterText(name, patterns))
+            return int(i) + 1;
+    }
+    return 0;
 }
 
 int Remember(int result, const CString& chosen)
@@ -62,6 +96,7 @@ int CFileDialog::DoModal()
     dialog.setFileMode(m_bOpen && (m_dwFlags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!(m_dwFlags & OFN_OVERWRITEPROMPT))
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     QStringList filters;
     for (const auto& [name, pattern] : m_filters)
         filters << FileDialogImpl::FilterText(name, pattern);
@@ -85,7 +120,7 @@ int CFileDialog::DoModal()
         return IDCANCEL;
     m_strFileName = FromQString(dialog.selectedFiles().first());
     FileDialogImpl::Remember(IDOK, m_strFileName);
-    m_nFilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    m_nFilterIndex = FileDialogImpl::ChosenFilter(dialog.selectedNameFilter(), m_filters);
     if (readOnly)
         m_dwFlags = readOnly->isChecked() ? (m_dwFlags | OFN_READONLY) : (m_dwFlags & ~OFN_READONLY);
     return IDOK;

@@ -21,7 +21,9 @@ class CFileDialog
 public:
     explicit CFileDialog(BOOL openDialog, DWORD flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, CWnd* parent = nullptr);
 
-    // Filters as (name, pattern) pairs, e.g. ("Zivra ﾌｧｲﾙ (*.zvr)", "*.zvr"); index counts from 1.
+    // Filters as (name, patterns) pairs, e.g. ("Zivra ﾌｧｲﾙ (*.zvr)", "*.zvr"); patterns are separated
+    // by ';' or spaces, and "*.*" is every file. The dialog shows each name as it is, or with its
+    // patterns where it has none. Index counts from 1.
     std::vector<std::pair<CString, CString>> m_filters;
     int m_nFilterIndex = 1;
     CString m_strDefExt;   // without the dot

@@ -1,14 +1,13 @@
 #include "platform/ui/QtMessageSink.h"
 
 #include "platform/afx/MessageSink.h"
+#include "platform/ui/WholeLineMessageBox.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <vector>
@@ -54,26 +53,15 @@ QMessageBox::Icon IconOf(UINT type)
     }
 }
 
-// Japanese runs on without spaces, so a wrapped line breaks wherever the width ends, inside a word
-// ("読み込めませ" / "ん。"): the message's own lines are kept whole while they fit on the screen.
-void KeepLinesWhole(QMessageBox& box)
-{
-    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
-    if (!label)
-        return;
-    label->setWordWrap(false);
-    const QScreen* screen = box.screen() ? box.screen() : QApplication::primaryScreen();
-    if (screen && label->sizeHint().width() > screen->availableGeometry().width() * 3 / 4)
-        label->setWordWrap(true);
-}
-
 int Show(const CString& text, UINT type)
 {
     if (IsUnattendedRun())
         return WriteMessageToStandardError(text, type);
     CWnd* main = AfxGetMainWnd();
-    QMessageBox box(IconOf(type), ToQString(CString(AfxGetAppName())), ToQString(text), QMessageBox::NoButton,
-                    main ? main->GetSafeHwnd() : nullptr);
+    WholeLineMessageBox box(IconOf(type), ToQString(CString(AfxGetAppName())), ToQString(text), QMessageBox::NoButton,
+                            main ? main->GetSafeHwnd() : nullptr);
+    // The system's messages are plain text, whatever a path or a part name in them looks like.
+    box.setTextFormat(Qt::PlainText);
     const std::vector<ButtonSpec> specs = ButtonsOf(type);
     std::vector<QPushButton*> buttons;
     for (const ButtonSpec& spec : specs)
@@ -84,7 +72,6 @@ int Show(const CString& text, UINT type)
     for (std::size_t i = 0; i < specs.size(); ++i)
         if (specs[i].answer == IDCANCEL || specs.size() == 1)
             box.setEscapeButton(buttons[i]);
-    KeepLinesWhole(box);
     box.exec();
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i])

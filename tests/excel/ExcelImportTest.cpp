@@ -14,9 +14,11 @@
 #include "physical/DataType.h"
 #include "physical/DataTypeList.h"
 #include "platform/sheet/SheetError.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/UserMessages.h"
 #include "view/ExcelImportViewServices.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -270,6 +272,46 @@ TEST_F(ExcelImportTest, RowsOfOneFileApartAreJoinedAndUnknownFilesAreListedOnce)
     EXPECT_EQ(imported[0]->FindDataByNumber(2)->GetParentItem(), 1);
     EXPECT_EQ(imported[2]->GetFileNumber(), CString("3"));
     ASSERT_EQ(imported[2]->GetDataCount(), 1); // attached by name
+}
+
+// A chosen workbook that cannot be read is refused with the file's name and what is wrong with it,
+// in Japanese, before any import begins: nothing is opened and the workbook is not remembered.
+TEST_F(ExcelImportTest, AChosenWorkbookThatCannotBeReadIsRefusedForWhatIsWrongBeforeAnythingChanges)
+{
+    namespace hm = hand_made_workbooks;
+    const QString folder = dir.filePath(QString::fromUtf8(U(u8"ドキュメント/構造図").c_str()));
+    ASSERT_TRUE(QDir().mkpath(folder + "/folder.xlsx"));
+    const hm::Parts ods = hm::OdsParts("");
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        const char8_t* says;
+    } cases[] = {
+        {"protected.xlsx", hm::PasswordProtectedXlsx(), u8"\" はﾊﾟｽﾜｰﾄﾞで保護されているため読み込めません。"},
+        {"folder.xlsx", {}, u8"\" はﾌｫﾙﾀﾞのため読み込めません。"},
+        {"lost.ods", hm::StoredZip({ods[0], ods[1]}),
+         u8"\" は壊れているため読み込めません。\n(content.xml がありません)"},
+    };
+    services.last = "/earlier/workbook.xlsx";
+    for (const auto& c : cases) {
+        const QString path = folder + "/" + c.name;
+        if (!c.bytes.isEmpty()) {
+            ASSERT_TRUE(hm::WriteBytes(path, c.bytes)) << c.name;
+        }
+        const CFileDialog::Hook previous = CFileDialog::SetHook([&path](CFileDialog& dialog) {
+            dialog.m_strFileName = FromQString(path);
+            return IDOK;
+        });
+        MessageScript script;
+        EXPECT_EQ(ExcelImport::ChooseWorkbook(services), nullptr) << c.name;
+        CFileDialog::SetHook(previous);
+        ASSERT_EQ(script.Messages().size(), 1u) << c.name;
+        EXPECT_EQ(script.Texts()[0], U(u8"ﾌｧｲﾙ \"") + path.toStdString() + U(c.says)) << c.name;
+        EXPECT_EQ(script.Messages()[0].type, UINT(MB_OK | MB_ICONEXCLAMATION)) << c.name;
+    }
+    EXPECT_EQ(services.last, "/earlier/workbook.xlsx");
+    EXPECT_EQ(services.opened, 0);
 }
 
 TEST_F(ExcelImportTest, AnImportThatCannotFinishLeavesTheNewDocumentEmpty)

@@ -2,9 +2,12 @@
 // smallest .xlsx and .ods packages around sheet XML of the test's own.
 #pragma once
 
+#include "platform/storage/CompoundFileWriter.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryFile>
 
 #include <zlib.h>
 
@@ -291,6 +294,43 @@ inline Parts OdsParts(const std::string& rows)
 inline QByteArray Ods(const std::string& rows)
 {
     return StoredZip(OdsParts(rows));
+}
+
+// A compound file of the given streams (bytes of no meaning), as spreadsheet programs write their
+// older and their encrypted workbooks.
+inline QByteArray CompoundFile(const std::vector<std::string>& streams)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return {};
+    CompoundFileWriter writer(file.handle());
+    for (const std::string& stream : streams)
+        writer.WriteStream(stream, QByteArray(512, 'z'));
+    writer.Close();
+    QFile written(file.fileName());
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+}
+
+// An .xlsx saved with a password: the package encrypted whole in a compound file, beside the
+// parameters of its encryption.
+inline QByteArray PasswordProtectedXlsx()
+{
+    return CompoundFile({"EncryptionInfo", "EncryptedPackage"});
+}
+
+// An .ods saved with a password: its manifest gives the content the data it was encrypted with.
+inline QByteArray PasswordProtectedOds()
+{
+    Parts parts = OdsParts("");
+    for (auto& [name, data] : parts) {
+        if (name == "META-INF/manifest.xml")
+            data.replace("manifest:media-type=\"text/xml\"/>",
+                         "manifest:media-type=\"text/xml\"><manifest:encryption-data "
+                         "manifest:checksum-type=\"SHA1/1K\" manifest:checksum=\"AAAA\"/></manifest:file-entry>");
+        else if (name == "content.xml")
+            data = QByteArray(256, '\x9C');
+    }
+    return StoredZip(parts);
 }
 
 inline bool WriteBytes(const QString& path, const QByteArray& bytes)

@@ -1,3 +1,6 @@
+#include "tests/excel/HandMadeWorkbooks.h"
+#include "tests/support/MessageScript.h"
+
 #include "platform/sheet/SheetError.h"
 #include "platform/sheet/Workbook.h"
 
@@ -9,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -315,6 +320,72 @@ TEST(Workbook, TruthValuesAndNumbersReadAsTheyShow)
                    {0.1 + 0.2, "0.30000000000000004"}};
     for (const auto& n : numbers)
         EXPECT_EQ(SheetNumberText(n.number), n.text) << n.number;
+}
+
+// The message a file is refused with (UTF-8), or what was read instead.
+std::string RefusalOf(const QString& path)
+{
+    try {
+        const auto book = SheetWorkbook::Open(path);
+        return "read " + std::to_string(book->SheetCount()) + " sheets";
+    } catch (const SheetError& e) {
+        return Utf8(e.Message());
+    }
+}
+
+std::string Told(const QString& path, const char8_t* sentence)
+{
+    return reinterpret_cast<const char*>(u8"ﾌｧｲﾙ \"") + path.toStdString() + reinterpret_cast<const char*>(sentence);
+}
+
+// What the user is told names the file and says what is wrong with it, in Japanese: a file the
+// system will not give, one protected by a password, a package of another kind or one that has
+// lost its content are each said as such, never in the system's English.
+TEST(Workbook, AFileThatGivesNoWorkbookIsRefusedForWhatItIs)
+{
+    namespace hm = hand_made_workbooks;
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromUtf8("ドキュメント/構造図.xlsx")));
+    const QString folder = PathIn(dir, "ドキュメント");
+    const QString pipe = folder + "/pipe.xlsx";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    hm::Parts text = hm::OdsParts("");
+    text[0].second = "application/vnd.oasis.opendocument.text";
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        const char8_t* says;
+    } cases[] = {
+        {"無い.xlsx", {}, u8"\" が見つからないため読み込めません。"},
+        {"構造図.xlsx", {}, u8"\" はﾌｫﾙﾀﾞのため読み込めません。"},
+        {"pipe.xlsx", {}, u8"\" は通常のﾌｧｲﾙではないため読み込めません。"},
+        {"protected.xlsx", hm::PasswordProtectedXlsx(), u8"\" はﾊﾟｽﾜｰﾄﾞで保護されているため読み込めません。"},
+        {"protected.ods", hm::PasswordProtectedOds(), u8"\" はﾊﾟｽﾜｰﾄﾞで保護されているため読み込めません。"},
+        // An older workbook, and a text document, are no workbooks read here.
+        {"old.xlsx", hm::CompoundFile({"Workbook"}), u8"\" はﾜｰｸﾌﾞｯｸ(.xlsx, .ods)ではありません。"},
+        {"text.ods", hm::StoredZip(text), u8"\" はﾜｰｸﾌﾞｯｸ(.xlsx, .ods)ではありません。"},
+        {"lost.ods", hm::StoredZip({hm::OdsParts("")[0], hm::OdsParts("")[1]}),
+         u8"\" は壊れているため読み込めません。\n(content.xml がありません)"},
+    };
+    for (const auto& c : cases) {
+        const QString path = folder + "/" + QString::fromUtf8(c.name);
+        if (!c.bytes.isEmpty()) {
+            ASSERT_TRUE(hm::WriteBytes(path, c.bytes)) << c.name;
+        }
+        EXPECT_EQ(RefusalOf(path), Told(path, c.says)) << c.name;
+    }
+}
+
+TEST(Workbook, AFileTheUserMayNotReadIsRefusedAsSuch)
+{
+    QTemporaryDir dir;
+    const QString path = PathIn(dir, "秘密.xlsx");
+    ASSERT_TRUE(hand_made_workbooks::WriteBytes(path, "PK"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    if (QFile file(path); file.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "this user reads any file (root): the refusal of a file it may not read cannot be seen";
+    EXPECT_EQ(RefusalOf(path), Told(path, u8"\" は読み取りが許可されていないため読み込めません。"));
 }
 
 } // namespace workbook_test

@@ -4,52 +4,98 @@
 #include "platform/ui/QtTranslations.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 namespace FileDialogTest {
 
 struct Seen
 {
-    QStringList filters;
     QString folder;
     QStringList labels;
+    // Each filter as the dialog shows it, and the patterns it then lists files by.
+    QStringList shown;
+    std::vector<QStringList> patterns;
 };
 
-// Runs the real dialog and reads it as it shows, then cancels it.
-Seen ShowAndCancel(CFileDialog& dialog)
+// Runs the real dialog and reads it as it shows (choosing each filter in turn), then ends it: with
+// the filter numbered `choose` (1-based) and the file `accept` chosen, or cancelled.
+Seen Show(CFileDialog& dialog, int choose = 0, const QString& accept = {})
 {
     Seen seen;
-    QTimer::singleShot(0, [&seen] {
+    QTimer::singleShot(0, [&] {
         auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!shown)
             return;
-        seen.filters = shown->nameFilters();
         seen.folder = shown->directory().absolutePath();
         for (QLabel* label : shown->findChildren<QLabel*>())
             seen.labels << label->text();
-        shown->reject();
+        auto* types = shown->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        const auto* files = shown->findChild<QFileSystemModel*>();
+        const QStringList filters = shown->nameFilters();
+        for (qsizetype i = 0; types && files && i < filters.size(); ++i) {
+            shown->selectNameFilter(filters[i]);
+            seen.shown << types->currentText();
+            seen.patterns.push_back(files->nameFilters());
+        }
+        if (choose > 0 && choose <= filters.size())
+            shown->selectNameFilter(filters[choose - 1]);
+        if (accept.isEmpty()) {
+            shown->reject();
+        } else {
+            shown->selectFile(accept);
+            static_cast<QDialog*>(shown)->accept(); // as the OK button does
+        }
     });
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.DoModal(), accept.isEmpty() ? IDCANCEL : IDOK);
     return seen;
 }
 
 } // namespace FileDialogTest
 
-TEST(FileDialog, ShowsJapaneseTextsAndEachFilterOnce)
+// Each filter shows its patterns once, as the system's name gives them or added to a name without
+// them, and lists the files the system's patterns mean ("*.*" is every file, dot or none).
+TEST(FileDialog, ShowsJapaneseTextsAndEachFilterWithItsPatternsOnce)
 {
     ASSERT_TRUE(InstallQtTranslations());
-    CFileDialog dialog(FALSE);
-    dialog.m_filters = {{CString(u8"Zivra ﾌｧｲﾙ (*.zvr)"), CString("*.zvr")},
-                        {CString(u8"ﾃｷｽﾄ"), CString("*.txt;*.csv")}};
-    const FileDialogTest::Seen seen = FileDialogTest::ShowAndCancel(dialog);
-    EXPECT_EQ(seen.filters,
-              QStringList({QStringLiteral(u"Zivra ﾌｧｲﾙ (*.zvr)"), QStringLiteral(u"ﾃｷｽﾄ (*.txt *.csv)")}));
+    const struct
+    {
+        const char8_t* name;
+        const char* patterns;
+        const char8_t* shown;
+        QStringList lists;
+    } filters[] = {
+        {u8"Zivra ﾌｧｲﾙ (*.zvr)", "*.zvr", u8"Zivra ﾌｧｲﾙ (*.zvr)", {"*.zvr"}},
+        {u8"ﾜｰｸﾌﾞｯｸ (*.xlsx;*.ods)", "*.xlsx *.ods", u8"ﾜｰｸﾌﾞｯｸ (*.xlsx;*.ods)", {"*.xlsx", "*.ods"}},
+        {u8"ﾃｷｽﾄ", "*.txt;*.csv", u8"ﾃｷｽﾄ (*.txt *.csv)", {"*.txt", "*.csv"}},
+        {u8"すべてのﾌｧｲﾙ (*.*)", "*.*", u8"すべてのﾌｧｲﾙ (*.*)", {"*"}},
+        {u8"すべてのファイル (*.*)", "*", u8"すべてのファイル (*.*)", {"*"}},
+    };
+    // A folder that outlives the test: the dialogs start in the last folder chosen.
+    const QString folder = QDir::tempPath();
+    CFileDialog dialog(FALSE, OFN_HIDEREADONLY);
+    dialog.m_strInitialDir = FromQString(folder);
+    for (const auto& f : filters)
+        dialog.m_filters.emplace_back(CString(f.name), CString(f.patterns));
+    dialog.m_nFilterIndex = 2;
+    const FileDialogTest::Seen seen =
+        FileDialogTest::Show(dialog, 4, QDir(folder).filePath(QStringLiteral("filter-choice-never-written")));
+    ASSERT_EQ(seen.shown.size(), qsizetype(std::size(filters)));
+    for (std::size_t i = 0; i < std::size(filters); ++i) {
+        EXPECT_EQ(seen.shown[qsizetype(i)], QString::fromUtf8(reinterpret_cast<const char*>(filters[i].shown)));
+        EXPECT_EQ(seen.patterns[i], filters[i].lists) << seen.shown[qsizetype(i)].toStdString();
+    }
+    EXPECT_EQ(dialog.m_nFilterIndex, 4); // the filter chosen comes back by its number
     EXPECT_TRUE(seen.labels.contains(QStringLiteral(u"ファイル名(&N):"))) << seen.labels.join('|').toStdString();
 }
 
@@ -70,7 +116,7 @@ TEST(FileDialog, StartsInTheGivenFolderTheNamesFolderTheLastChosenFolderOrTheDoc
 
     CFileDialog next(TRUE);
     EXPECT_EQ(ToQString(next.StartFolder()), chosen.path()); // the last folder chosen in this run
-    EXPECT_EQ(FileDialogTest::ShowAndCancel(next).folder, chosen.path());
+    EXPECT_EQ(FileDialogTest::Show(next).folder, chosen.path());
     next.m_strFileName = FromQString(given.filePath(QStringLiteral("b.zvr")));
     EXPECT_EQ(ToQString(next.StartFolder()), given.path());
     next.m_strInitialDir = FromQString(chosen.path());

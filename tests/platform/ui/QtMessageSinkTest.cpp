@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
 #include <QTemporaryFile>
 #include <QTimer>
 
@@ -16,6 +18,7 @@
 #include <string>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,6 +46,12 @@ struct ShownBox
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
     bool wraps = false;
+    // The label's text and each line's width as shown, the width its lines have, and the room the
+    // box had on its screen.
+    QString text;
+    std::vector<int> lineWidths;
+    int labelWidth = 0;
+    QRect box, screen;
 };
 
 // Shows a message through the program's sink and closes the box with its default button as soon
@@ -60,6 +69,14 @@ ShownBox ShowAndClose(UINT type, const CString& text = CString("text"))
         seen.buttons = int(box->buttons().size());
         const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
         seen.wraps = label && label->wordWrap();
+        if (label) {
+            seen.text = label->text();
+            for (const QString& line : seen.text.split('\n'))
+                seen.lineWidths.push_back(label->fontMetrics().horizontalAdvance(line));
+            seen.labelWidth = label->contentsRect().width();
+        }
+        seen.box = box->frameGeometry();
+        seen.screen = box->screen()->availableGeometry();
         box->defaultButton()->click();
     });
     poll.start(5);
@@ -113,16 +130,53 @@ TEST(QtMessageSink, TheBoxShowsTheIconItWasAskedForAndNoneWhereNoneWasAsked)
     }
 }
 
-TEST(QtMessageSink, ALineIsKeptWholeWhileItFitsOnTheScreen)
+// The lines as the box shows them are the message's own, broken (where the screen is too narrow)
+// only after a sentence's "。", a path's "/" or a space: no word is split, every line fits the
+// label unwrapped, and the box stays centred on the screen.
+TEST(QtMessageSink, NoWordIsSplitAcrossLinesAndTheBoxStaysOnTheScreen)
 {
     const ProgramSinks sinks;
-    const CString refusal(u8"ﾌｧｲﾙ \"/tmp/更新.xlsx\" は壊れているため読み込めません。\n"
-                          u8"(xl/worksheets/sheet2.xml: パッケージにありません)");
-    EXPECT_FALSE(ShowAndClose(MB_OK | MB_ICONEXCLAMATION, refusal).wraps);
+    const auto refusal = [](const char8_t* path) {
+        return CString(u8"ﾌｧｲﾙ \"") + CString(path) + CString(u8"\" は壊れているため読み込めません。\n") +
+               CString(u8"(xl/worksheets/sheet2.xml: パッケージにありません)");
+    };
     CString endless;
     for (int i = 0; i < 100; ++i)
         endless += CString(u8"読み込めません。");
-    EXPECT_TRUE(ShowAndClose(MB_OK | MB_ICONEXCLAMATION, endless).wraps);
+    const CString messages[] = {
+        refusal(u8"/tmp/更新.xlsx"),
+        // Paths of 30, 60 and 120 characters.
+        refusal(u8"/home/user/ドキュメント/構造図/更新.xlsx"),
+        refusal(u8"/home/user/ドキュメント/設計資料/二〇二四年度/販売管理システム/構造図/概念属性更新用ﾜｰｸﾌﾞｯｸ.xlsx"),
+        refusal(u8"/home/yamada/ドキュメント/設計資料/二〇二四年度/販売管理システム/第三次開発/構造図/DBｲﾝﾀﾌｪｰｽ/"
+                u8"物理属性/レビュー済み/最終版/物理属性更新用ﾜｰｸﾌﾞｯｸ_2024年12月12日_山田確認済み.xlsx"),
+        endless,
+    };
+    for (const CString& message : messages) {
+        const ShownBox box = ShowAndClose(MB_OK | MB_ICONEXCLAMATION, message);
+        const QString given = ToQString(message);
+        ASSERT_TRUE(box.shown) << given.toStdString();
+        EXPECT_FALSE(box.wraps) << given.toStdString();
+        for (std::size_t i = 0; i < box.lineWidths.size(); ++i)
+            EXPECT_LE(box.lineWidths[i], box.labelWidth) << box.text.split('\n')[qsizetype(i)].toStdString();
+        EXPECT_TRUE(box.screen.contains(box.box)) << given.toStdString();
+        // Widened about the centre Qt gave it (the screen's, without a main window), give or take
+        // the pixels of Qt's own rounding.
+        EXPECT_NEAR(box.box.center().x(), box.screen.center().x(), 5) << given.toStdString();
+        // Walk the shown text against the message: a break the message does not have follows a
+        // place a line may break.
+        qsizetype at = 0;
+        for (qsizetype i = 0; i < box.text.size(); ++i) {
+            if (at < given.size() && box.text[i] == given[at]) {
+                ++at;
+                continue;
+            }
+            ASSERT_EQ(box.text[i], QChar('\n')) << box.text.toStdString();
+            EXPECT_TRUE(i > 0 && QStringLiteral(u"。/ 、").contains(box.text[i - 1]))
+                << box.text.left(i).toStdString() << " | " << box.text.mid(i + 1).toStdString();
+        }
+        EXPECT_EQ(at, given.size()) << box.text.toStdString();
+    }
 }
 
 TEST(QtMessageSink, ARunNobodyWatchesWritesTheTextToStandardErrorAndAnswersWithTheDefaultButton)
