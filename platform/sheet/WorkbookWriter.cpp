@@ -12,17 +12,36 @@
 #include <xlsxwriter.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 namespace workbook_writer_cpp {
 
-SheetError WriteFailure(const QString& path, const char* reason)
+// Why the file could not be written, in the user's words: the system's and the library's own error
+// texts are English.
+const char8_t* WriteReason(int osError)
+{
+    switch (osError) {
+    case EACCES:
+    case EPERM: return u8"書き込みが許可されていません";
+    case EROFS: return u8"読み取り専用の場所です";
+    case ENOSPC:
+    case EDQUOT: return u8"ﾃﾞｨｽｸの空き領域が足りません";
+    case EFBIG: return u8"ﾌｧｲﾙの大きさが上限を超えました";
+    case ENOENT:
+    case ENOTDIR: return u8"保存先のﾌｫﾙﾀﾞがありません";
+    case EISDIR: return u8"同じ名前のﾌｫﾙﾀﾞがあります";
+    case ENAMETOOLONG: return u8"ﾌｧｲﾙ名が長すぎます";
+    case ENOMEM: return u8"ﾒﾓﾘが足りません";
+    default: return u8"書き込み中にｴﾗｰが発生しました";
+    }
+}
+
+SheetError WriteFailure(const QString& path, int osError)
 {
     CString message(u8"ﾌｧｲﾙ \"");
     message += FromQString(path);
     message += CString(u8"\" に書き込めませんでした。\n(");
-    message += CString(reason);
+    message += CString(WriteReason(osError));
     message += ")";
     return SheetError(message);
 }
@@ -57,12 +76,12 @@ void WriteXlsx(const SheetWorkbook& book, const std::string& file, const QString
     options.constant_memory = LXW_FALSE;
     XlsxHandle xlsx(workbook_new_opt(file.c_str(), &options));
     if (!xlsx.Get())
-        throw WriteFailure(path, std::strerror(ENOMEM));
+        throw WriteFailure(path, ENOMEM);
     for (int n = 1; n <= book.SheetCount(); ++n) {
         const SheetWorksheet& sheet = book.Sheet(n);
         lxw_worksheet* ws = workbook_add_worksheet(xlsx.Get(), sheet.NameUtf8().c_str());
         if (!ws)
-            throw WriteFailure(path, "worksheet");
+            throw WriteFailure(path, EIO);
         for (const auto& [position, value] : sheet.AllCells()) {
             const auto row = lxw_row_t(position.first);
             const auto column = lxw_col_t(position.second);
@@ -74,17 +93,13 @@ void WriteXlsx(const SheetWorkbook& book, const std::string& file, const QString
             else if (value.GetKind() == SheetValue::Kind::Number)
                 result = worksheet_write_number(ws, row, column, value.GetNumber(), nullptr);
             if (result != LXW_NO_ERROR)
-                throw WriteFailure(path, lxw_strerror(result));
+                throw WriteFailure(path, result == LXW_ERROR_MEMORY_MALLOC_FAILED ? ENOMEM : EIO);
         }
     }
     const lxw_error result = xlsx.Close();
-    if (result != LXW_NO_ERROR) {
-        const int error = errno;
-        std::string reason = lxw_strerror(result);
-        if (error)
-            reason += std::string(": ") + std::strerror(error);
-        throw WriteFailure(path, reason.c_str());
-    }
+    // The library leaves the failed call's errno behind when closing fails at the file.
+    if (result != LXW_NO_ERROR)
+        throw WriteFailure(path, result == LXW_ERROR_MEMORY_MALLOC_FAILED ? ENOMEM : errno);
 }
 
 } // namespace workbook_writer_cpp
@@ -99,6 +114,6 @@ void SheetWorkbook::SaveAs(const QString& path) const
         workbook_writer_cpp::WriteXlsx(*this, save.ContentPath(), path);
         save.Commit();
     } catch (const StorageError& error) {
-        throw workbook_writer_cpp::WriteFailure(path, std::strerror(error.OsError() ? error.OsError() : EIO));
+        throw workbook_writer_cpp::WriteFailure(path, error.OsError());
     }
 }

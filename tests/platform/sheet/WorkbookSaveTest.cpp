@@ -75,17 +75,43 @@ TEST(WorkbookSave, ASaveThatCannotWriteTheWholeFileFailsAndKeepsTheOldOne)
     QTemporaryDir dir;
     const QString path = dir.filePath("out.xlsx");
     SaveGeneration(path, 7);
-    bool failed = false;
+    CString message;
     try {
         const FileSizeLimit limit(4096);
         SaveGeneration(path, 8);
     } catch (const SheetError& e) {
-        failed = e.Message().Find("out.xlsx") >= 0;
+        message = e.Message();
     }
 
-    EXPECT_TRUE(failed);
+    EXPECT_EQ(ToQString(message),
+              QStringLiteral("ﾌｧｲﾙ \"%1\" に書き込めませんでした。\n(ﾌｧｲﾙの大きさが上限を超えました)").arg(path));
     EXPECT_EQ(GenerationOf(path), 7);
     EXPECT_EQ(Entries(dir), QStringList{"out.xlsx"});
+}
+
+// The reason is the user's, whatever the system calls it.
+TEST(WorkbookSave, ASaveThatCannotBeginSaysWhyInJapanese)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.xlsx"));
+    const struct
+    {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {dir.filePath("missing/out.xlsx"), QStringLiteral("保存先のﾌｫﾙﾀﾞがありません")},
+        {dir.filePath("folder.xlsx"), QStringLiteral("同じ名前のﾌｫﾙﾀﾞがあります")},
+    };
+    for (const auto& c : cases) {
+        CString message;
+        try {
+            SaveGeneration(c.path, 1);
+        } catch (const SheetError& e) {
+            message = e.Message();
+        }
+        EXPECT_EQ(ToQString(message),
+                  QStringLiteral("ﾌｧｲﾙ \"%1\" に書き込めませんでした。\n(%2)").arg(c.path, c.reason));
+    }
 }
 
 } // namespace workbook_save_test
