@@ -9,7 +9,7 @@
 // first (an insertion or a move among equals): it finds out with one walk at the next lookup.
 //
 // The document tells it of every change of the list, as the change is made; none of its updates
-// throws.
+// throws. An object's id never changes while it is listed: ids are given before an object is added.
 #pragma once
 
 #include "platform/afx/List.h"
