@@ -336,7 +336,8 @@ public:
     // move.
     void BeginFollowBatch(const ViewServices* view);
     void EndFollowBatch();
-    // Lets go of the kept index of who follows whom: whoever changes the list itself calls it.
+    // Lets go of the kept index of who follows whom: every change of the list (ListObjectAfter and
+    // its kin) and the end of a follow batch call it.
     void DropFollowIndex();
     // Lets go of the indexes kept over the list for a command (who follows whom, the model's
     // cache): called where objects are replaced or dropped without records (undo, redo, reading,
