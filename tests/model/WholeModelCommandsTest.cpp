@@ -66,6 +66,15 @@ std::vector<CFileComp*> FillModel(CBaseDoc& doc, Arrows arrows)
     return files;
 }
 
+// Appended word by word: g++ 12 at -O3 warns of an overlapping copy in a text put before a
+// temporary string.
+void AppendWord(std::string& text, const std::string& word)
+{
+    if (!text.empty())
+        text += ' ';
+    text += word;
+}
+
 // An object as "F<id>" (its second item's reference and the items' update marks in brackets) or
 // "A<id>:<start>-<end>".
 std::string Describe(const CObject* object)
@@ -78,8 +87,10 @@ std::string Describe(const CObject* object)
     if (!file)
         return "?" + id;
     std::string text = "F" + id + "[" + std::to_string(file->FindDataByNumber(2)->GetRefFile());
-    for (POSITION pos = file->GetDataList().GetHeadPosition(); pos;)
-        text += " m" + std::to_string(file->GetDataList().GetNext(pos)->GetUpdateMarks());
+    for (POSITION pos = file->GetDataList().GetHeadPosition(); pos;) {
+        const std::string marks = std::to_string(file->GetDataList().GetNext(pos)->GetUpdateMarks());
+        AppendWord(text, "m" + marks);
+    }
     return text + "]";
 }
 
@@ -87,7 +98,7 @@ std::string Describe(const std::vector<CObject*>& objects)
 {
     std::string text;
     for (const CObject* object : objects)
-        text += (text.empty() ? "" : " ") + Describe(object);
+        AppendWord(text, Describe(object));
     return text;
 }
 
@@ -108,14 +119,16 @@ std::string Records(const CBaseDoc& doc)
     for (POSITION pos = step ? step->GetHeadPosition() : nullptr; pos; step->GetNext(pos)) {
         const CSaveObj* record = step->GetRecord(pos);
         const std::string id = std::to_string(record->GetObjectId());
+        const std::string held = std::to_string(record->GetHeldObjectId());
+        const std::string second = std::to_string(record->GetSecondId());
         switch (record->GetKind()) {
-        case CSaveObj::kindAdded: text += " +" + id; break;
-        case CSaveObj::kindChanged: text += " ~" + std::to_string(record->GetHeldObjectId()); break;
-        case CSaveObj::kindDeleted: text += " -" + id + ":" + std::to_string(record->GetHeldObjectId()); break;
-        default: text += " >" + id + ":" + std::to_string(record->GetSecondId()); break;
+        case CSaveObj::kindAdded: AppendWord(text, "+" + id); break;
+        case CSaveObj::kindChanged: AppendWord(text, "~" + held); break;
+        case CSaveObj::kindDeleted: AppendWord(text, "-" + id + ":" + held); break;
+        default: AppendWord(text, ">" + id + ":" + second); break;
         }
     }
-    return text.empty() ? text : text.substr(1);
+    return text;
 }
 
 std::string StoredBytes(CBaseDoc& doc)
@@ -211,7 +224,7 @@ TEST_F(WholeModelCommands, DrawingOrderCommandsKeepTheirOrderAndRecords)
         }
         std::string order;
         for (WORD id : DrawingOrder(doc))
-            order += (order.empty() ? "" : " ") + std::to_string(id);
+            AppendWord(order, std::to_string(id));
         EXPECT_EQ(order, c.order);
         EXPECT_EQ(Records(doc), c.records);
         const std::string after = StoredBytes(doc);
