@@ -63,7 +63,9 @@ CGroupObj* GroupAll(CZivraDoc& doc)
 {
     CUndoStep step(&doc);
     CObList all;
-    all.AddTail(doc.GetObjectList());
+    const CObList* objects = doc.GetObjectList();
+    for (POSITION pos = objects->GetHeadPosition(); pos;)
+        all.AddTail(objects->GetNext(pos));
     CGroupObj* group = doc.GroupObjects(&all);
     doc.RemoveObjects(all);
     return group;

@@ -42,7 +42,7 @@ void BM_UndoRedoStepOfThousandChanges(benchmark::State& state)
     {
         CUndoStep step(&doc);
         const CSize offset(5, -5);
-        CObList* list = doc.GetObjectList();
+        const CObList* list = doc.GetObjectList();
         int index = 0;
         for (POSITION pos = list->GetHeadPosition(); pos; ++index) {
             CObject* object = list->GetNext(pos);

@@ -68,7 +68,7 @@ BENCHMARK(BM_ExportInterfaceWorkbookToFile)->Unit(benchmark::kMillisecond);
 void MakeSubTypeArrows(CBaseDoc& doc)
 {
     int n = 0;
-    CObList* objects = doc.GetObjectList();
+    const CObList* objects = doc.GetObjectList();
     for (POSITION pos = objects->GetHeadPosition(); pos;) {
         auto* arrow = dynamic_cast<CRelLineObj*>(objects->GetNext(pos));
         if (arrow && n++ % 2 == 0) {

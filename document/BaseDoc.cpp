@@ -123,6 +123,7 @@ void CBaseDoc::DeleteContents()
     DropListIndexes();
     while (!m_objects.IsEmpty())
         DrawObjects::Destroy(m_objects.RemoveHead());
+    m_idIndex.Rebuild(m_objects);
 }
 
 // --- Object ids and the object list ---------------------------------------------------------
@@ -154,9 +155,8 @@ BOOL CBaseDoc::AddObject(CObject* object)
         AfxMessageBox(CString(u8"追加しようとしたｵﾌﾞｼﾞｪｸﾄはこのﾄﾞｷｭﾒﾝﾄで管理できる種類ではありません!"), MB_OK);
         return FALSE;
     }
-    DropFollowIndex();
     try {
-        NoteListedObject(object, m_objects.AddTail(object));
+        ListObjectBefore(nullptr, object);
     } catch (...) {
         ReportCurrentException(CString(u8"ﾒﾓﾘ不足のため、ﾄﾞｷｭﾒﾝﾄにｵﾌﾞｼﾞｪｸﾄを追加できません。"),
                                CString(u8"予期せぬｴﾗｰのため、ﾄﾞｷｭﾒﾝﾄにｵﾌﾞｼﾞｪｸﾄを追加できません。"));
@@ -193,9 +193,7 @@ BOOL CBaseDoc::RemoveObjectDeferring(CObject* object, std::unordered_set<WORD>* 
         return FALSE;
     const WORD predecessorId = GetPredecessorId(pos);
     RemoveFromSelectionInViews(object);
-    DropFollowIndex();
-    m_objects.RemoveAt(pos);
-    NoteListedObject(object, nullptr);
+    UnlistObjectAt(pos);
     const BOOL logged = RecordDeletedForUndo(predecessorId, object);
     // Only a model clean-up sets marks; the removals it makes find them clear when it keeps them so.
     const BOOL modelKeepsMarksClear = model && model->CleanUpLeavesUpdateMarksClear();
@@ -235,29 +233,16 @@ int CBaseDoc::RemoveObjects(const CObList& objects)
     // The links to the removed plain objects are let go of in one pass at the end: nothing a
     // removal does in between looks at them.
     std::unordered_set<WORD> removedIds;
-    // An outer removal's positions serve a nested one.
-    ObjectPositions positions;
-    const BOOL ownsPositions = m_pRemovalPositions == nullptr;
-    if (ownsPositions) {
-        positions.reserve(size_t(m_objects.GetCount()));
-        for (POSITION pos = m_objects.GetHeadPosition(); pos; m_objects.GetNext(pos))
-            positions.emplace(m_objects.GetAt(pos), pos); // the first wins, as in a walk
-        m_pRemovalPositions = &positions;
-    }
     m_bUpdateMarksClear = FALSE;
     int removed = 0;
     try {
         for (CObject* object : snapshot)
             removed += RemoveObjectDeferring(object, &removedIds) ? 1 : 0;
     } catch (...) {
-        if (ownsPositions)
-            m_pRemovalPositions = nullptr;
         m_bUpdateMarksClear = FALSE;
         CleanUpRemovedDrawObjects(removedIds);
         throw;
     }
-    if (ownsPositions)
-        m_pRemovalPositions = nullptr;
     m_bUpdateMarksClear = FALSE;
     CleanUpRemovedDrawObjects(removedIds);
     return removed;
@@ -267,30 +252,52 @@ void CBaseDoc::DropListIndexes()
 {
     DropFollowIndex();
     m_pModelCache.reset();
-    m_pRemovalPositions = nullptr;
 }
 
 POSITION CBaseDoc::FindListedObject(CObject* object) const
 {
-    if (!m_pRemovalPositions)
-        return m_objects.Find(object);
-    const auto found = m_pRemovalPositions->find(object);
-    return found != m_pRemovalPositions->end() ? found->second : nullptr;
+    if (!DrawObjects::IsDrawObject(object))
+        return nullptr;
+    const POSITION first = FindObjectPosition(DrawObjects::GetObjectId(object));
+    if (!first || m_objects.GetAt(first) == object)
+        return first;
+    // Another object holds the id too: this one, if listed, stands after the first of them.
+    return m_objects.Find(object, first);
 }
 
-void CBaseDoc::NoteListedObject(const CObject* object, POSITION pos)
+POSITION CBaseDoc::ListObjectAfter(POSITION pos, CObject* object)
 {
-    if (!m_pRemovalPositions)
-        return;
-    if (!pos) {
-        m_pRemovalPositions->erase(object);
-        return;
-    }
-    try {
-        m_pRemovalPositions->insert_or_assign(object, pos);
-    } catch (...) {
-        m_pRemovalPositions = nullptr; // the list changed all the same: the removal walks it from here on
-    }
+    const POSITION listed = pos ? m_objects.InsertAfter(pos, object) : m_objects.AddHead(object);
+    m_idIndex.Listed(object, listed);
+    DropFollowIndex();
+    return listed;
+}
+
+POSITION CBaseDoc::ListObjectBefore(POSITION pos, CObject* object)
+{
+    const POSITION listed = pos ? m_objects.InsertBefore(pos, object) : m_objects.AddTail(object);
+    m_idIndex.Listed(object, listed);
+    DropFollowIndex();
+    return listed;
+}
+
+CObject* CBaseDoc::UnlistObjectAt(POSITION pos)
+{
+    CObject* object = m_objects.GetAt(pos);
+    m_idIndex.Unlisted(object, pos);
+    m_objects.RemoveAt(pos);
+    DropFollowIndex();
+    return object;
+}
+
+CObject* CBaseDoc::ReplaceListedObject(POSITION pos, CObject* object)
+{
+    CObject* replaced = m_objects.GetAt(pos);
+    m_idIndex.Unlisted(replaced, pos);
+    m_objects.SetAt(pos, object);
+    m_idIndex.Listed(object, pos);
+    DropFollowIndex();
+    return replaced;
 }
 
 void CBaseDoc::CleanUpRemovedDrawObject(WORD removedId)
@@ -326,16 +333,7 @@ BOOL CBaseDoc::FindObjectById(WORD objectId, CObject*& object) const
 
 POSITION CBaseDoc::FindObjectPosition(WORD objectId) const
 {
-    if (m_pReplayIndex) {
-        const auto found = m_pReplayIndex->find(objectId);
-        return found != m_pReplayIndex->end() ? found->second : nullptr;
-    }
-    for (POSITION pos = m_objects.GetHeadPosition(); pos; m_objects.GetNext(pos)) {
-        const CObject* object = m_objects.GetAt(pos);
-        if (DrawObjects::IsDrawObject(object) && DrawObjects::GetObjectId(object) == objectId)
-            return pos;
-    }
-    return nullptr;
+    return m_idIndex.Find(objectId, m_objects);
 }
 
 WORD CBaseDoc::GetPredecessorId(POSITION pos) const
@@ -353,10 +351,10 @@ POSITION CBaseDoc::MoveObjectAfter(POSITION pos, POSITION predecessorPos)
     if (predecessorPos == pos)
         return pos;
     CObject* object = m_objects.GetAt(pos);
-    DropFollowIndex();
     const POSITION moved = predecessorPos ? m_objects.InsertAfter(predecessorPos, object) : m_objects.AddHead(object);
     m_objects.RemoveAt(pos);
-    NoteListedObject(object, moved);
+    m_idIndex.Moved(object, moved);
+    DropFollowIndex();
     return moved;
 }
 

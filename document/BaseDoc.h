@@ -10,6 +10,7 @@
 
 #include "document/FollowIndex.h"
 #include "document/ModelHooks.h"
+#include "document/ObjectIdIndex.h"
 #include "document/RefDocList.h"
 #include "document/SaveList.h"
 #include "document/UndoLog.h"
@@ -135,7 +136,7 @@ public:
     static void ClassifyObject(CObject* object, CBaseObj*& box, CPolyObj*& line);
     static BOOL CanDeleteObject(const CObject* object);
     BOOL HasNoObjects() const { return m_objects.IsEmpty(); }
-    CObList* GetObjectList() { return &m_objects; }
+    // The objects in drawing order. The list changes only through the document's operations.
     const CObList* GetObjectList() const { return &m_objects; }
     // The polyline a view is collecting points for, owned by the document until it is taken back
     // (it is not in the object list; every view paints it). Setting another, or null, destroys
@@ -335,11 +336,12 @@ public:
     // move.
     void BeginFollowBatch(const ViewServices* view);
     void EndFollowBatch();
-    // Lets go of the kept index of who follows whom: whoever changes the list itself calls it.
+    // Lets go of the kept index of who follows whom: every change of the list (ListObjectAfter and
+    // its kin) and the end of a follow batch call it.
     void DropFollowIndex();
-    // Lets go of every index kept over the list (who follows whom, the model's cache, the positions
-    // of a running removal): whoever replaces or drops objects without the document's own
-    // operations calls it.
+    // Lets go of the indexes kept over the list for a command (who follows whom, the model's
+    // cache): called where objects are replaced or dropped without records (undo, redo, reading,
+    // emptying, a paste taken back).
     void DropListIndexes();
     // The model's cache for the list (null when none is kept); setting one replaces the one before.
     DocumentModelCache* GetModelCache() const { return m_pModelCache.get(); }
@@ -474,6 +476,20 @@ protected:
     // Brings page counts read from a file into the range that fitting the page grid gives, so that
     // the document's size can be computed; call once the objects are read.
     void NormalizePageCounts();
+    // The position of the first box or line object with the id in drawing order, or null.
+    POSITION FindObjectPosition(WORD objectId) const;
+    // The position of the listed box or line object, or null when it is not in the list.
+    POSITION FindListedObject(CObject* object) const;
+    // The only changes of the object list: each keeps the index of ids exact and lets go of the
+    // index of who follows whom. An insertion may throw (the list then stays as it was).
+    // Inserts after the object at pos (null: at the head) and returns the new position.
+    POSITION ListObjectAfter(POSITION pos, CObject* object);
+    // Inserts before the object at pos (null: at the tail) and returns the new position.
+    POSITION ListObjectBefore(POSITION pos, CObject* object);
+    // Takes the object at pos out of the list and returns it.
+    CObject* UnlistObjectAt(POSITION pos);
+    // Puts the object in the place of the one at pos and returns that one.
+    CObject* ReplaceListedObject(POSITION pos, CObject* object);
 
     // 1. File version, people and dates, title and remarks.
     WORD m_wFileVersion;
@@ -519,6 +535,8 @@ protected:
     // 4. Objects and undo.
     WORD m_wNextObjectId;
     CObList m_objects;
+    // Where each id stands in m_objects.
+    CObjectIdIndex m_idIndex;
     std::unique_ptr<CPolyObj> m_pPolyLineInProgress;
     CUndoLog m_undoLog;
     // The open follow batches, and the index of who follows whom: kept for the batch, or for the
@@ -589,23 +607,7 @@ private:
     void ApplyChangedRecord(CSaveObj* record);
     void ApplyDeletedRecord(CSaveObj* record);
     void ApplyMovedRecord(CSaveObj* record);
-    // The position of the box or line object with the id, or null.
-    POSITION FindObjectPosition(WORD objectId) const;
-    // While RemoveObjects runs, the position of every object in the list, so that each removal
-    // (also one that a model clean-up makes) finds its object without walking the list; null
-    // otherwise. The document's own additions, moves and removals keep it exact meanwhile; any
-    // other change of the list lets go of it (DropListIndexes).
-    using ObjectPositions = std::unordered_map<const CObject*, POSITION>;
-    // The object's position in the list, or null.
-    POSITION FindListedObject(CObject* object) const;
-    // A running removal learns where the object now stands (null: no longer in the list); never
-    // throws.
-    void NoteListedObject(const CObject* object, POSITION pos);
-    // While undo or redo replays a step, the positions of the objects by id, so that each record
-    // finds its object without walking the whole list; null otherwise.
-    using PositionIndex = std::unordered_map<WORD, POSITION>;
     void ReplayStep(CSaveList* step, BOOL forward);
-    void NoteObjectPosition(WORD objectId, POSITION pos);
     // Where a deleted object goes back: after its predecessor, else before the first object with a
     // greater id, else at the tail.
     POSITION InsertRestoredObject(WORD predecessorId, CObject* object);
@@ -617,6 +619,9 @@ private:
     BOOL PlaceLineEnd(CCopyList& buffer, WORD oldId, const CSize& offset, WORD& newId, BOOL& skip);
     // A pasted group takes a second new id and numbers its members from it.
     BOOL NumberPastedGroup(CGroupObj& group);
+    // Takes every object after the one at pos (null: every object) out of the list and the views'
+    // selections without records and destroys it: a paste that failed part-way is taken back.
+    void DestroyObjectsAfter(POSITION pos);
     void RemapPastedLinks(CCopyList& buffer);
     // Clears references to a removed object that is not a modelling object.
     void CleanUpRemovedDrawObject(WORD removedId);
@@ -671,8 +676,6 @@ private:
     // The modification time of the file status to the nanosecond, so that a change within the
     // same second is seen; 0 while none is known.
     std::int64_t m_fileTimeNs = 0;
-    PositionIndex* m_pReplayIndex = nullptr;
-    ObjectPositions* m_pRemovalPositions = nullptr;
     // While RemoveObjects or a model clean-up that keeps them clear runs: the update marks have been
     // cleared and nothing has set them since.
     BOOL m_bUpdateMarksClear = FALSE;

@@ -49,7 +49,7 @@ CObject* CBaseDoc::FindNextObject(const char* text, BOOL matchCase, CObject* cur
         return nullptr;
     }
     const CString find(text);
-    POSITION pos = current ? m_objects.Find(current) : nullptr;
+    POSITION pos = current ? FindListedObject(current) : nullptr;
     if (pos)
         m_objects.GetNext(pos);
     else

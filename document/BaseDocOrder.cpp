@@ -63,9 +63,7 @@ BOOL CBaseDoc::MoveObjectToBack(CObject* object)
 
 POSITION CBaseDoc::FindReorderableObject(CObject* object) const
 {
-    if (m_bReadOnly || !DrawObjects::IsDrawObject(object))
-        return nullptr;
-    return m_objects.Find(object);
+    return m_bReadOnly ? nullptr : FindListedObject(object);
 }
 
 BOOL CBaseDoc::ReorderObject(POSITION pos, POSITION predecessorPos)

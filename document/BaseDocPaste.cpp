@@ -50,33 +50,25 @@ BOOL CanPlaceRelationArrow(const CCopyList& buffer, const CPolyObj& arrow)
 class PasteRollback
 {
 public:
-    PasteRollback(CBaseDoc& doc, CObList& objects, WORD& nextId, CTime& updated)
+    PasteRollback(CBaseDoc& doc, WORD& nextId, CTime& updated)
         : m_doc(doc),
-          m_objects(objects),
           m_nextId(nextId),
           m_updated(updated),
           m_savedNextId(nextId),
           m_savedUpdated(updated),
           m_savedModified(doc.IsModified()),
-          m_lastBefore(objects.GetTailPosition()),
+          m_lastBefore(doc.GetObjectList()->GetTailPosition()),
           m_savedRecords(RecordCount())
     {
     }
 
-    // Removes the pasted objects (appended after the last one before the paste) without records,
-    // drops the records the paste made and restores the id counter, dates and modified flag.
+    // The last object before the paste (null: none); the pasted ones were appended after it.
+    POSITION GetLastBefore() const { return m_lastBefore; }
+
+    // Once the pasted objects are gone: drops the records the paste made and restores the id
+    // counter, dates and modified flag.
     void Undo(CCopyList& buffer)
     {
-        for (;;) {
-            const POSITION pos = m_lastBefore ? NextOf(m_lastBefore) : m_objects.GetHeadPosition();
-            if (!pos)
-                break;
-            CObject* pasted = m_objects.GetAt(pos);
-            m_doc.RemoveFromSelectionInViews(pasted);
-            m_doc.DropListIndexes();
-            m_objects.RemoveAt(pos);
-            DrawObjects::Destroy(pasted);
-        }
         if (CSaveList* step = m_doc.GetCurrentUndoStep()) {
             while (step->GetCount() > m_savedRecords)
                 delete step->RemoveTail();
@@ -94,14 +86,8 @@ private:
         const CSaveList* step = m_doc.GetCurrentUndoStep();
         return step ? step->GetCount() : 0;
     }
-    POSITION NextOf(POSITION pos) const
-    {
-        m_objects.GetNext(pos);
-        return pos;
-    }
 
     CBaseDoc& m_doc;
-    CObList& m_objects;
     WORD& m_nextId;
     CTime& m_updated;
     const WORD m_savedNextId;
@@ -167,8 +153,9 @@ BOOL CBaseDoc::PasteObjects(int x, int y)
 
     buffer->ResetPasteFlags();
     DeselectAllInViews();
-    basedocpaste::PasteRollback rollback(*this, m_objects, m_wNextObjectId, m_timeUpdated);
+    basedocpaste::PasteRollback rollback(*this, m_wNextObjectId, m_timeUpdated);
     if (!PlaceCopyBuffer(*buffer, offset)) {
+        DestroyObjectsAfter(rollback.GetLastBefore());
         rollback.Undo(*buffer);
         return FALSE;
     }
@@ -182,6 +169,22 @@ BOOL CBaseDoc::PasteObjects(int x, int y)
         InvalidateSelectionInViews();
     }
     return TRUE;
+}
+
+void CBaseDoc::DestroyObjectsAfter(POSITION pos)
+{
+    DropListIndexes();
+    for (;;) {
+        POSITION next = pos;
+        if (next)
+            m_objects.GetNext(next);
+        else
+            next = m_objects.GetHeadPosition();
+        if (!next)
+            return;
+        RemoveFromSelectionInViews(m_objects.GetAt(next));
+        DrawObjects::Destroy(UnlistObjectAt(next));
+    }
 }
 
 BOOL CBaseDoc::PlaceCopyBuffer(CCopyList& buffer, const CSize& offset)

@@ -230,7 +230,14 @@ void CBaseDoc::SerializeObjectList(CArchive& ar)
         return;
     }
     DropListIndexes();
-    DrawObjects::ReadObjectList(ar, m_objects);
+    // What was read stays listed when the rest of the file fails, until the document is emptied.
+    try {
+        DrawObjects::ReadObjectList(ar, m_objects);
+    } catch (...) {
+        m_idIndex.Rebuild(m_objects);
+        throw;
+    }
+    m_idIndex.Rebuild(m_objects);
 }
 
 BOOL CBaseDoc::ConvertOldFileObjects()

@@ -113,35 +113,15 @@ void CBaseDoc::Redo()
 void CBaseDoc::ReplayStep(CSaveList* step, BOOL forward)
 {
     DropListIndexes();
-    PositionIndex index;
-    index.reserve(size_t(m_objects.GetCount()));
-    for (POSITION pos = m_objects.GetHeadPosition(); pos; m_objects.GetNext(pos)) {
-        const CObject* object = m_objects.GetAt(pos);
-        if (DrawObjects::IsDrawObject(object))
-            index.emplace(DrawObjects::GetObjectId(object), pos); // the first of an id wins, as in a walk
-    }
-    m_pReplayIndex = &index;
     try {
         for (POSITION pos = forward ? step->GetHeadPosition() : step->GetTailPosition(); pos;)
             ApplyRecord(static_cast<CSaveObj*>(forward ? step->GetNext(pos) : step->GetPrev(pos)));
     } catch (...) {
-        m_pReplayIndex = nullptr;
         step->ForgetIndexedIds();
         throw;
     }
-    m_pReplayIndex = nullptr;
     // Replaying turned deleted records into added ones and back.
     step->ForgetIndexedIds();
-}
-
-void CBaseDoc::NoteObjectPosition(WORD objectId, POSITION pos)
-{
-    if (!m_pReplayIndex)
-        return;
-    if (pos)
-        (*m_pReplayIndex)[objectId] = pos;
-    else
-        m_pReplayIndex->erase(objectId);
 }
 
 void CBaseDoc::ApplyRecord(CSaveObj* record)
@@ -163,9 +143,8 @@ void CBaseDoc::ApplyAddedRecord(CSaveObj* record)
     CObject* object = m_objects.GetAt(pos);
     const WORD predecessorId = GetPredecessorId(pos);
     RemoveFromSelectionInViews(object);
-    m_objects.RemoveAt(pos);
+    UnlistObjectAt(pos);
     const WORD objectId = record->GetObjectId();
-    NoteObjectPosition(objectId, nullptr);
     record->Reset(CSaveObj::kindDeleted, predecessorId, object);
     if (IsHeaderItemId(objectId))
         UnregisterHeaderItem(objectId);
@@ -178,9 +157,8 @@ void CBaseDoc::ApplyDeletedRecord(CSaveObj* record)
     // An object with that id already in the list would be a duplicate; the record stays as it is.
     if (!object || FindObjectPosition(objectId))
         return;
-    POSITION pos = nullptr;
     try {
-        pos = InsertRestoredObject(record->GetObjectId(), object);
+        InsertRestoredObject(record->GetObjectId(), object);
     } catch (...) {
         ReportCurrentException(CString(u8"ﾒﾓﾘ不足のため、削除したｵﾌﾞｼﾞｪｸﾄをﾄﾞｷｭﾒﾝﾄに再度追加できません。"),
                                CString(u8"予期せぬｴﾗｰのため、削除したｵﾌﾞｼﾞｪｸﾄをﾄﾞｷｭﾒﾝﾄに再度追加できません。"));
@@ -188,7 +166,6 @@ void CBaseDoc::ApplyDeletedRecord(CSaveObj* record)
     }
     // The list owns the object from here on; only then may anything else fail.
     record->Reset(CSaveObj::kindAdded, objectId, nullptr);
-    NoteObjectPosition(objectId, pos);
     SelectObjectInViews(object);
     if (IsHeaderItemId(objectId))
         RegisterHeaderItem(objectId);
@@ -197,15 +174,15 @@ void CBaseDoc::ApplyDeletedRecord(CSaveObj* record)
 POSITION CBaseDoc::InsertRestoredObject(WORD predecessorId, CObject* object)
 {
     if (predecessorId == 0)
-        return m_objects.AddHead(object);
+        return ListObjectAfter(nullptr, object);
     if (const POSITION predecessor = FindObjectPosition(predecessorId))
-        return m_objects.InsertAfter(predecessor, object);
+        return ListObjectAfter(predecessor, object);
     for (POSITION pos = m_objects.GetHeadPosition(); pos; m_objects.GetNext(pos)) {
         const CObject* other = m_objects.GetAt(pos);
         if (DrawObjects::IsDrawObject(other) && DrawObjects::GetObjectId(other) > predecessorId)
-            return m_objects.InsertBefore(pos, object);
+            return ListObjectBefore(pos, object);
     }
-    return m_objects.AddTail(object);
+    return ListObjectBefore(nullptr, object);
 }
 
 void CBaseDoc::ApplyChangedRecord(CSaveObj* record)
@@ -218,7 +195,7 @@ void CBaseDoc::ApplyChangedRecord(CSaveObj* record)
         return;
     CObject* current = m_objects.GetAt(pos);
     RemoveFromSelectionInViews(current);
-    m_objects.SetAt(pos, copy);
+    ReplaceListedObject(pos, copy);
     record->Reset(CSaveObj::kindChanged, 0, current);
     SelectObjectInViews(copy);
     const WORD objectId = DrawObjects::GetObjectId(copy);
@@ -235,14 +212,12 @@ void CBaseDoc::ApplyMovedRecord(CSaveObj* record)
         return;
     CObject* moved = m_objects.GetAt(pos);
     const WORD formerPredecessorId = GetPredecessorId(pos);
-    POSITION movedPos = nullptr;
     try {
-        movedPos = MoveObjectAfter(pos, predecessorPos);
+        MoveObjectAfter(pos, predecessorPos);
     } catch (...) {
         ReportReinsertFailure();
         return;
     }
     record->SetObjectId(formerPredecessorId);
-    NoteObjectPosition(record->GetSecondId(), movedPos);
     SelectObjectInViews(moved);
 }

@@ -164,7 +164,7 @@ void Count(ExcelExportProgress* progress, const char8_t* format, long count)
 template <class Take, class Write>
 void Loop(CBaseDoc& doc, ExcelExportOutcome& outcome, Take take, Write write)
 {
-    CObList* objects = doc.GetObjectList();
+    const CObList* objects = doc.GetObjectList();
     for (POSITION pos = objects->GetHeadPosition(); pos;) {
         CObject* object = objects->GetNext(pos);
         CBaseObj* box = DrawObjects::AsBoxObject(object);
@@ -234,7 +234,7 @@ std::unique_ptr<SheetWorkbook> Build(CBaseDoc& doc, DWORD options, const CString
     context.document = &doc;
     DeleteAllElements(context.itemNames);
     context.files.clear();
-    CObList* all = doc.GetObjectList();
+    const CObList* all = doc.GetObjectList();
     for (POSITION pos = all->GetHeadPosition(); pos;)
         if (auto* file = dynamic_cast<CFileComp*>(all->GetNext(pos)))
             context.files.emplace(file->GetObjectId(), file);

@@ -16,6 +16,8 @@ IMPLEMENT_DYNCREATE(CCopyList, CObList)
 
 namespace copylist {
 
+constexpr size_t kIdCount = size_t(0xFFFF) + 1;
+
 // The loaded-document version the line records read by, set for the clipboard's stream and put
 // back afterwards: the stream always holds the current layout, while the last document read may
 // have been an older file.
@@ -90,8 +92,13 @@ CCopyList::~CCopyList()
 
 void CCopyList::DeleteAllHolds()
 {
-    while (!IsEmpty())
-        delete static_cast<CCopyHold*>(RemoveHead());
+    while (!IsEmpty()) {
+        auto* hold = static_cast<CCopyHold*>(RemoveHead());
+        // Every entry names holds of its own id only, so these resets empty the index.
+        if (m_firstHolds && DrawObjects::IsDrawObject(hold->GetObject()))
+            m_firstHolds[DrawObjects::GetObjectId(hold->GetObject())] = FirstHolds{};
+        delete hold;
+    }
 }
 
 BOOL CCopyList::MakeCopyHold(const CObject* object, CCopyHold*& hold)
@@ -106,6 +113,8 @@ BOOL CCopyList::MakeCopyHold(const CObject* object, CCopyHold*& hold)
 int CCopyList::FillFromObjects(const CObList& objects, CDocument*)
 {
     DeleteAllHolds();
+    if (!m_firstHolds)
+        m_firstHolds = std::make_unique<FirstHolds[]>(copylist::kIdCount);
     int count = 0;
     for (POSITION pos = objects.GetHeadPosition(); pos;) {
         const CObject* object = objects.GetNext(pos);
@@ -120,6 +129,7 @@ int CCopyList::FillFromObjects(const CObList& objects, CDocument*)
                                    CString(u8"予期せぬｴﾗｰのため、ｺﾋﾟｰﾘｽﾄにｵﾌﾞｼﾞｪｸﾄを追加できません。"));
             return -1;
         }
+        IndexHold(hold);
         ++count;
     }
     return count;
@@ -146,40 +156,46 @@ int CCopyList::LoadFromDataObject(const COleDataObject& data, CDocument* target)
     return int(GetCount());
 }
 
+const CCopyList::FirstHolds* CCopyList::FindFirstHolds(WORD objectId) const
+{
+    return m_firstHolds ? &m_firstHolds[objectId] : nullptr;
+}
+
+void CCopyList::IndexHold(CCopyHold* hold)
+{
+    const CObject* object = hold->GetObject();
+    if (!DrawObjects::IsDrawObject(object))
+        return;
+    FirstHolds& first = m_firstHolds[DrawObjects::GetObjectId(object)];
+    if (!first.any)
+        first.any = hold;
+    const CBaseObj* box = DrawObjects::AsBoxObject(object);
+    if (box && !first.box)
+        first.box = hold;
+    // The conceptual file's class lives in the data model; its kind code names it here.
+    if (box && box->GetKind() == OBJKIND_FILECOMP && !first.file)
+        first.file = hold;
+}
+
 BOOL CCopyList::LookupById(WORD objectId, CCopyHold*& hold) const
 {
-    for (POSITION pos = GetHeadPosition(); pos;) {
-        CCopyHold* candidate = GetHold(pos);
-        if (candidate->GetObject() && DrawObjects::IsDrawObject(candidate->GetObject()) &&
-            DrawObjects::GetObjectId(candidate->GetObject()) == objectId) {
-            hold = candidate;
-            return TRUE;
-        }
-    }
-    return FALSE;
+    const FirstHolds* first = FindFirstHolds(objectId);
+    if (!first || !first->any)
+        return FALSE;
+    hold = first->any;
+    return TRUE;
 }
 
 CCopyHold* CCopyList::FindBaseObjHold(WORD objectId) const
 {
-    for (POSITION pos = GetHeadPosition(); pos;) {
-        CCopyHold* candidate = GetHold(pos);
-        const CBaseObj* box = DrawObjects::AsBoxObject(candidate->GetObject());
-        if (box && box->GetObjectId() == objectId)
-            return candidate;
-    }
-    return nullptr;
+    const FirstHolds* first = FindFirstHolds(objectId);
+    return first ? first->box : nullptr;
 }
 
 CCopyHold* CCopyList::FindFileCompHold(WORD objectId) const
 {
-    // The conceptual file's class lives in the data model; its kind code names it here.
-    for (POSITION pos = GetHeadPosition(); pos;) {
-        CCopyHold* candidate = GetHold(pos);
-        const CBaseObj* box = DrawObjects::AsBoxObject(candidate->GetObject());
-        if (box && box->GetKind() == OBJKIND_FILECOMP && box->GetObjectId() == objectId)
-            return candidate;
-    }
-    return nullptr;
+    const FirstHolds* first = FindFirstHolds(objectId);
+    return first ? first->file : nullptr;
 }
 
 void CCopyList::ResetPasteFlags()

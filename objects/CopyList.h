@@ -2,6 +2,9 @@
 // clipboard's "Zivra Draw Object" data with one detached copy of each object, in the order in which
 // they were copied; the document's paste then looks the copies up by their old ids and records in
 // each hold the id and object it placed. The buffer keeps its content until the next paste.
+//
+// The lookups by id go through an index of the first holds of each id, taken as the holds are
+// made: holds come and go only through FillFromObjects, LoadFromDataObject and DeleteAllHolds.
 #pragma once
 
 #include "platform/afx/List.h"
@@ -9,6 +12,8 @@
 #include "platform/ui/OleDataObject.h"
 
 #include <QByteArray>
+
+#include <memory>
 
 class CCopyHold;
 class CDocument;
@@ -58,4 +63,21 @@ public:
     CRect& GetBoundRect(CRect& rect) const;
 
     CCopyHold* GetHold(POSITION& pos) const { return reinterpret_cast<CCopyHold*>(GetNext(pos)); }
+
+private:
+    // The first holds of an id in buffer order: of any box or line object, of a box object, of a
+    // conceptual file. What a walk of the buffer from its head finds first.
+    struct FirstHolds
+    {
+        CCopyHold* any = nullptr;
+        CCopyHold* box = nullptr;
+        CCopyHold* file = nullptr;
+    };
+    // The entry of the id; null before the first hold was made.
+    const FirstHolds* FindFirstHolds(WORD objectId) const;
+    // The appended hold becomes the first of its id where it has none yet; never throws.
+    void IndexHold(CCopyHold* hold);
+
+    // One entry per id, made with the first hold.
+    std::unique_ptr<FirstHolds[]> m_firstHolds;
 };

@@ -66,6 +66,9 @@ public:
     TestDoc() { m_bAutoDelete = FALSE; } // the test owns it, also after its last view leaves
     void SetPrintScaleRaw(DWORD scale) { m_dwPrintScale = scale; }
     void SetEditFlgsRaw(DWORD flags) { m_dwEditFlgs = flags; }
+    // Takes the object out of the list and destroys it without a record, as no document operation
+    // would: the undo log then holds records whose objects went elsewhere.
+    void DestroyWithoutRecord(CObject* object) { DrawObjects::Destroy(UnlistObjectAt(FindListedObject(object))); }
 };
 
 // A rectangle with a fresh id, added in an undo step of its own.

@@ -35,7 +35,7 @@ protected:
     // What a z-order mover does: record the move, then place the object after another (0: first).
     void MoveAfter(WORD id, WORD predecessorId)
     {
-        CObList* list = m_doc.GetObjectList();
+        const CObList* list = m_doc.GetObjectList();
         const POSITION pos = list->Find(ObjectById(m_doc, id));
         m_doc.RecordMovedForUndo(m_doc.GetPredecessorId(pos), id);
         m_doc.MoveObjectAfter(pos, predecessorId ? list->Find(ObjectById(m_doc, predecessorId)) : nullptr);
@@ -243,12 +243,8 @@ TEST_F(UndoLog, RecordsWhoseObjectsWentElsewhereAreSkipped)
         MoveAfter(2, 3);
     }
     // Objects taken out behind the log's back, as no document operation would.
-    CObList* list = m_doc.GetObjectList();
-    for (WORD id : {WORD(1), WORD(3)}) {
-        CObject* object = ObjectById(m_doc, id);
-        list->RemoveAt(list->Find(object));
-        delete object;
-    }
+    for (WORD id : {WORD(1), WORD(3)})
+        m_doc.DestroyWithoutRecord(ObjectById(m_doc, id));
     m_doc.Undo();
     EXPECT_EQ(DrawingOrder(m_doc), Order({2}));
     m_doc.Redo();

@@ -97,7 +97,7 @@ std::vector<std::string> Cells(const SheetWorkbook& book)
 std::vector<CFileComp*> FilesOf(CBaseDoc& doc)
 {
     std::vector<CFileComp*> files;
-    CObList* objects = doc.GetObjectList();
+    const CObList* objects = doc.GetObjectList();
     for (POSITION pos = objects->GetHeadPosition(); pos;)
         if (auto* file = dynamic_cast<CFileComp*>(objects->GetNext(pos)))
             files.push_back(file);

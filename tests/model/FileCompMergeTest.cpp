@@ -24,7 +24,7 @@ namespace FileCompMergeTest {
 std::vector<std::string> Snapshot(CBaseDoc& doc)
 {
     std::vector<std::string> records;
-    CObList* objects = doc.GetObjectList();
+    const CObList* objects = doc.GetObjectList();
     for (POSITION pos = objects->GetHeadPosition(); pos;) {
         CObject* object = objects->GetNext(pos);
         records.push_back(ArchiveBytes::Store([&](CArchive& ar) { object->Serialize(ar); }));

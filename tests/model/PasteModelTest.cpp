@@ -14,8 +14,8 @@
 #include "model/RelLineObj.h"
 #include "objects/CopyHold.h"
 #include "objects/CopyList.h"
-#include "platform/afx/Archive.h"
-#include "platform/afx/MemFile.h"
+
+#include <QByteArray>
 
 #include <gtest/gtest.h>
 
@@ -25,18 +25,10 @@ namespace paste_model_test {
 
 // The stored bytes of the document's objects (the id counter goes on after an undo: ids are not
 // handed out twice).
-std::vector<BYTE> ObjectBytes(CBaseDoc& doc)
+std::vector<BYTE> ObjectBytes(const CBaseDoc& doc)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        doc.GetObjectList()->Serialize(ar);
-        ar.Close();
-    }
-    std::vector<BYTE> bytes(file.GetLength());
-    file.SeekToBegin();
-    file.Read(bytes.data(), UINT(bytes.size()));
-    return bytes;
+    const QByteArray bytes = StoreDrawObjects(*doc.GetObjectList());
+    return std::vector<BYTE>(bytes.begin(), bytes.end());
 }
 
 // A list of objects it does not own.

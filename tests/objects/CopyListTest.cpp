@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -152,4 +153,42 @@ TEST_F(CopyList, ForeignOrDamagedDataLeavesTheBufferAsItWas)
     EXPECT_THROW(buffer.LoadFromDataObject(damaged.data, nullptr), CArchiveException);
     EXPECT_EQ(m_app.GetLoadedDocVersion(), 3);
     EXPECT_EQ(buffer.GetCount(), 1);
+}
+
+// The lookups by id see the holds of the last fill only, each the first of its id in buffer order
+// (a box lookup past a line of the same id), and none once the holds are gone.
+TEST_F(CopyList, LookupsByIdSeeOnlyTheHoldsOfTheLastFill)
+{
+    OwnedList first;
+    first.list.AddTail(new CRectObj(1, CRect(0, 0, 10, -10)));
+    first.list.AddTail(static_cast<CObject*>(new CPolyObj(2, CPoint(0, 0), CPoint(50, -50))));
+    OwnedList second;
+    second.list.AddTail(static_cast<CObject*>(new CPolyObj(1, CPoint(0, 0), CPoint(50, -50))));
+    second.list.AddTail(new CRectObj(3, CRect(0, 0, 10, -10)));
+    second.list.AddTail(new CRectObj(1, CRect(20, 0, 30, -10)));
+
+    CCopyList buffer;
+    CCopyHold* hold = nullptr;
+    EXPECT_FALSE(buffer.LookupById(1, hold));
+    EXPECT_EQ(buffer.FindBaseObjHold(1), nullptr);
+    ASSERT_EQ(buffer.FillFromObjects(first.list, nullptr), 2);
+    EXPECT_TRUE(buffer.LookupById(2, hold));
+    EXPECT_EQ(buffer.FindBaseObjHold(2), nullptr); // a line is no box
+
+    ASSERT_EQ(buffer.FillFromObjects(second.list, nullptr), 3);
+    std::vector<CCopyHold*> holds;
+    for (POSITION pos = buffer.GetHeadPosition(); pos;)
+        holds.push_back(buffer.GetHold(pos));
+    EXPECT_FALSE(buffer.LookupById(2, hold));
+    ASSERT_TRUE(buffer.LookupById(1, hold));
+    EXPECT_EQ(hold, holds[0]);
+    EXPECT_EQ(buffer.FindBaseObjHold(1), holds[2]);
+    ASSERT_TRUE(buffer.LookupById(3, hold));
+    EXPECT_EQ(hold, holds[1]);
+
+    buffer.DeleteAllHolds();
+    for (const WORD id : {1, 2, 3}) {
+        EXPECT_FALSE(buffer.LookupById(id, hold)) << id;
+        EXPECT_EQ(buffer.FindBaseObjHold(id), nullptr) << id;
+    }
 }

@@ -311,7 +311,7 @@ TEST_F(StartUp, TheWorkbookIsChosenBeforeTheImportMakesItsNewDocument)
     CFileDialog::SetHook(nullptr);
     CBaseView* view = app.GetActiveBaseView();
     ASSERT_NE(view, nullptr);
-    CObList* objects = view->GetDocument()->GetObjectList();
+    const CObList* objects = view->GetDocument()->GetObjectList();
     ASSERT_EQ(objects->GetCount(), 1);
     const auto* file = dynamic_cast<CFileComp*>(objects->GetHead());
     ASSERT_NE(file, nullptr);

@@ -1,0 +1,270 @@
+// Lookups by id answer what a walk of the object list from its head answers (the first box or line
+// object with the id) after every kind of change of the list, also while an id is held twice, as a
+// file from elsewhere or a stale id counter can make it; and the commands that look up an object
+// they were given act on that very object.
+#include "tests/document/DocumentTestSupport.h"
+#include "tests/support/MessageScript.h"
+#include "tests/support/TestCopyBuffer.h"
+
+#include "document/DocumentClasses.h"
+#include "objects/CopyList.h"
+#include "objects/StrgObj.h"
+#include "platform/afx/Archive.h"
+#include "platform/afx/MemFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace object_index_test {
+
+// The first box or line object with the id, found by walking the list.
+const CObject* WalkFor(const CBaseDoc& doc, WORD id)
+{
+    const CObList* list = doc.GetObjectList();
+    for (POSITION pos = list->GetHeadPosition(); pos;) {
+        const CObject* object = list->GetNext(pos);
+        if (DrawObjects::IsDrawObject(object) && DrawObjects::GetObjectId(object) == id)
+            return object;
+    }
+    return nullptr;
+}
+
+// Every id from 0 to two past the greatest one listed, and the header ids, is found where the
+// walk finds it.
+::testing::AssertionResult LookupsMatchAWalk(const CBaseDoc& doc)
+{
+    WORD top = 0;
+    const CObList* list = doc.GetObjectList();
+    for (POSITION pos = list->GetHeadPosition(); pos;)
+        top = std::max(top, DrawObjects::GetObjectId(list->GetNext(pos)));
+    std::vector<WORD> ids{FIRST_HEADER_ITEM_ID, WORD(0xFFFF)};
+    for (WORD id = 0; id <= top + 2; ++id)
+        ids.push_back(id);
+    for (const WORD id : ids) {
+        CObject* found = nullptr;
+        const BOOL any = doc.FindObjectById(id, found);
+        if (found != WalkFor(doc, id) || any != (found != nullptr))
+            return ::testing::AssertionFailure() << "id " << id << " is looked up elsewhere than a walk finds it";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<BYTE> StoredBytes(CBaseDoc& doc)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        doc.Serialize(ar);
+        ar.Close();
+    }
+    std::vector<BYTE> bytes(file.GetLength());
+    file.SeekToBegin();
+    file.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
+}
+
+void LoadBytes(CBaseDoc& doc, std::vector<BYTE> bytes)
+{
+    // Read into the document as it stands: emptied first, as opening a file does.
+    doc.DeleteContents();
+    CMemFile file(bytes.data(), UINT(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    doc.Serialize(ar);
+    ar.Close();
+}
+
+} // namespace object_index_test
+
+class ObjectIndex : public ::testing::Test
+{
+protected:
+    ObjectIndex()
+    {
+        RegisterDocumentClasses();
+        m_doc.AddView(&m_view);
+    }
+    ~ObjectIndex() override { m_doc.RemoveView(&m_view); }
+
+    CObject* Add(CObject* object)
+    {
+        CUndoStep step(&m_doc);
+        return m_doc.AddObject(object) ? object : nullptr;
+    }
+    BOOL ChangeZOrder(CObject* object, UINT mode)
+    {
+        CUndoStep step(&m_doc);
+        return m_doc.ChangeZOrder(object, mode);
+    }
+    CObject* Listed(WORD id) const
+    {
+        CObject* object = nullptr;
+        m_doc.FindObjectById(id, object);
+        return object;
+    }
+    BOOL Paste()
+    {
+        CUndoStep step(&m_doc);
+        return m_doc.PasteObjects(0, 0);
+    }
+
+    TestApp m_app;
+    MessageScript m_messages;
+    TestCopyBuffer m_frame;
+    TestDoc m_doc;
+    SelectionView m_view;
+};
+
+TEST_F(ObjectIndex, LookupsByIdFindWhatAWalkFindsAfterEveryChangeOfTheList)
+{
+    using object_index_test::LookupsMatchAWalk;
+    CObject* original = nullptr; // the first object of id 2
+    CObject* second = nullptr;   // a second object of id 2, added at the tail
+    const auto removeInAStep = [&](CObject* object) {
+        CUndoStep step(&m_doc);
+        EXPECT_TRUE(m_doc.RemoveObject(object));
+    };
+    const auto countOf = [&](WORD id) {
+        const std::vector<WORD> order = DrawingOrder(m_doc);
+        return std::count(order.begin(), order.end(), id);
+    };
+    const struct Step
+    {
+        const char* what;
+        std::function<void()> run;
+    } steps[] = {
+        {"objects added",
+         [&] {
+             AddRect(m_doc);
+             original = AddRect(m_doc);
+             AddLine(m_doc, {CPoint(0, 0), CPoint(50, -50)});
+             AddRect(m_doc);
+         }},
+        {"an id added a second time, at the tail", [&] { second = Add(new CRectObj(2, CRect(0, 0, 10, -10))); }},
+        {"the second one sent to the back, before the first",
+         [&] { EXPECT_TRUE(ChangeZOrder(second, ZORDER_TO_BACK)); }},
+        {"the first one brought forward", [&] { EXPECT_TRUE(ChangeZOrder(original, ZORDER_FORWARD)); }},
+        {"the first one sent backward", [&] { EXPECT_TRUE(ChangeZOrder(original, ZORDER_BACKWARD)); }},
+        {"an object brought to the front", [&] { EXPECT_TRUE(ChangeZOrder(Listed(1), ZORDER_TO_FRONT)); }},
+        {"the moves undone",
+         [&] {
+             for (int i = 0; i < 4; ++i)
+                 m_doc.Undo();
+             // The records name the moved objects by id, and an id names the first object that holds it.
+             EXPECT_EQ(DrawingOrder(m_doc), std::vector<WORD>({1, 3, 2, 4, 2}));
+         }},
+        {"the moves redone",
+         [&] {
+             for (int i = 0; i < 4; ++i)
+                 m_doc.Redo();
+             EXPECT_EQ(DrawingOrder(m_doc), std::vector<WORD>({2, 3, 4, 1, 2}));
+         }},
+        {"an object removed", [&] { removeInAStep(Listed(4)); }},
+        {"the removal undone", [&] { m_doc.Undo(); }},
+        {"the removal redone", [&] { m_doc.Redo(); }},
+        {"the removal undone again", [&] { m_doc.Undo(); }},
+        {"the first of the shared id removed", [&] { removeInAStep(second); }},
+        // Undo does not bring back an object whose id is listed already.
+        {"that removal undone",
+         [&] {
+             m_doc.Undo();
+             EXPECT_EQ(countOf(2), 1);
+         }},
+        {"an object changed and the change undone: a copy takes its place",
+         [&] {
+             const CSize offset(10, 0);
+             {
+                 CUndoStep step(&m_doc);
+                 m_doc.MoveOrResizeObject(Listed(4), TRUE, &offset, 1, 0);
+             }
+             m_doc.Undo();
+         }},
+        {"several removed at once",
+         [&] {
+             CObList removed;
+             for (CObject* object : {Listed(3), original, Listed(1)})
+                 removed.AddTail(object);
+             CUndoStep step(&m_doc);
+             EXPECT_EQ(m_doc.RemoveObjects(removed), 3);
+         }},
+        {"that removal undone", [&] { m_doc.Undo(); }},
+        {"the whole list pasted",
+         [&] {
+             PutDrawObjectsOnClipboard(*m_doc.GetObjectList());
+             EXPECT_TRUE(Paste());
+         }},
+        {"the paste undone", [&] { m_doc.Undo(); }},
+        {"the paste redone", [&] { m_doc.Redo(); }},
+        {"a paste that ran out of ids part-way taken back",
+         [&] {
+             const WORD next = m_doc.GetNextObjectId();
+             m_doc.SetNextObjectId(WORD(MAX_OBJECT_ID - 2));
+             EXPECT_FALSE(Paste());
+             m_doc.SetNextObjectId(next);
+         }},
+        {"an id given a second time by a counter set back",
+         [&] {
+             m_doc.SetNextObjectId(3);
+             AddRect(m_doc);
+             EXPECT_EQ(countOf(3), 2);
+         }},
+        {"the document read back from its bytes",
+         [&] {
+             object_index_test::LoadBytes(m_doc, object_index_test::StoredBytes(m_doc));
+             EXPECT_EQ(countOf(3), 2);
+         }},
+        {"the read list changed",
+         [&] {
+             EXPECT_TRUE(ChangeZOrder(m_doc.GetObjectList()->GetTail(), ZORDER_TO_BACK));
+             removeInAStep(m_doc.GetObjectList()->GetHead());
+         }},
+        {"emptied", [&] { m_doc.DeleteContents(); }},
+        {"filled again",
+         [&] {
+             AddRect(m_doc);
+             AddRect(m_doc);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        EXPECT_TRUE(LookupsMatchAWalk(m_doc));
+    }
+    EXPECT_EQ(m_messages.Texts(),
+              std::vector<std::string>{"図形ｵﾌﾞｼﾞｪｸﾄ数が最大値に達したため、これ以上作成できません。"});
+}
+
+// Under a shared id the commands given an object move, remove and search from that object, not
+// from the first one of its id.
+TEST_F(ObjectIndex, CommandsActOnTheObjectGivenAlsoWhenAnotherHoldsItsId)
+{
+    auto* first = static_cast<CStrgObj*>(Add(new CStrgObj(1, CRect(0, 0, 100, -50), CString("hit"))));
+    Add(new CStrgObj(2, CRect(0, 0, 100, -50), CString("hit")));
+    auto* second = static_cast<CStrgObj*>(Add(new CStrgObj(1, CRect(0, 0, 100, -50), CString("hit"))));
+    Add(new CStrgObj(3, CRect(0, 0, 100, -50), CString("hit")));
+
+    // On from the second object of id 1: the one after it, then round to the head.
+    EXPECT_EQ(DrawObjects::GetObjectId(m_doc.FindNextObject("hit", TRUE, second, FALSE)), 3);
+    EXPECT_EQ(m_doc.FindNextObject("hit", TRUE, m_doc.GetObjectList()->GetTail(), FALSE), first);
+
+    EXPECT_TRUE(ChangeZOrder(second, ZORDER_BACKWARD));
+    EXPECT_EQ(DrawingOrder(m_doc), std::vector<WORD>({1, 1, 2, 3}));
+    EXPECT_EQ(m_doc.GetObjectList()->GetAt(m_doc.GetObjectList()->FindIndex(1)), second);
+    EXPECT_TRUE(ChangeZOrder(second, ZORDER_TO_BACK));
+    EXPECT_EQ(m_doc.GetObjectList()->GetHead(), second);
+    EXPECT_TRUE(ChangeZOrder(second, ZORDER_TO_FRONT));
+    EXPECT_EQ(m_doc.GetObjectList()->GetTail(), second);
+    {
+        CUndoStep step(&m_doc);
+        EXPECT_TRUE(m_doc.RemoveObject(second));
+    }
+    EXPECT_EQ(DrawingOrder(m_doc), std::vector<WORD>({1, 2, 3}));
+    EXPECT_EQ(m_doc.GetObjectList()->GetHead(), first);
+    // The object went with the step; one of the id that is not listed is not found.
+    CRectObj unlisted(1, CRect(0, 0, 10, -10));
+    EXPECT_FALSE(ChangeZOrder(&unlisted, ZORDER_TO_FRONT));
+    EXPECT_EQ(m_doc.FindNextObject("hit", TRUE, &unlisted, FALSE), first);
+}
