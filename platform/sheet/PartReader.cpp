@@ -2,9 +2,6 @@
 
 #include <libxml/xmlreader.h>
 
-#include <algorithm>
-#include <array>
-#include <cctype>
 #include <cstring>
 #include <new>
 
@@ -21,19 +18,6 @@ bool Equals(const xmlChar* text, std::string_view name)
 {
     const auto* chars = reinterpret_cast<const char*>(text);
     return chars && std::strncmp(chars, name.data(), name.size()) == 0 && chars[name.size()] == '\0';
-}
-
-// The encodings spreadsheet programs write parts in. Each keeps markup in ASCII bytes (or in
-// UTF-16 code units), as the shape check that has followed the bytes assumes.
-bool IsKnownEncoding(std::string_view name)
-{
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    constexpr std::array<std::string_view, 14> known = {
-        "utf-8",  "utf8",     "utf-16",    "utf-16le", "utf-16be",    "iso-8859-1", "iso_8859-1",
-        "latin1", "us-ascii", "shift_jis", "cp932",    "windows-31j", "euc-jp",     "windows-1252",
-    };
-    return std::find(known.begin(), known.end(), lower) != known.end();
 }
 
 // Keeps the part's first error (not its warnings) in the user's language: an encoding the reader
@@ -93,11 +77,9 @@ bool PartReader::Next()
     const int type = xmlTextReaderNodeType(m_reader);
     // Space between elements (a writer's indentation) costs its bytes, not a step of its own.
     const bool space = type == XML_READER_TYPE_WHITESPACE || type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE;
-    const long long nameWork = m_part.NameWork();
-    m_budget.Step(m_part.Unpacked(), (space ? 0 : 1) + nameWork - m_chargedNameWork);
-    m_chargedNameWork = nameWork;
-    if (!m_encodingChecked)
-        CheckEncoding();
+    const long long markupWork = m_part.MarkupWork();
+    m_budget.Step(m_part.Unpacked(), (space ? 0 : 1) + markupWork - m_chargedMarkupWork);
+    m_chargedMarkupWork = markupWork;
     switch (type) {
     case XML_READER_TYPE_ELEMENT:
         m_kind = Node::Start;
@@ -109,20 +91,13 @@ bool PartReader::Next()
     case XML_READER_TYPE_WHITESPACE:
     case XML_READER_TYPE_SIGNIFICANT_WHITESPACE: m_kind = Node::Text; break;
     case XML_READER_TYPE_DOCUMENT_TYPE:
-        // No spreadsheet program writes a document type.
+        // The shape refuses a document type at its first bytes; a reader that saw one anyway must
+        // not read on, as its entities would expand, reach outside the file, or leave cells empty.
         workbook_read::Damage(Name() + ": 文書型宣言があります");
     case XML_READER_TYPE_ENTITY_REFERENCE: workbook_read::Damage(Name() + ": 定義されていない実体参照があります");
     default: m_kind = Node::Other; break;
     }
     return true;
-}
-
-void PartReader::CheckEncoding()
-{
-    m_encodingChecked = true;
-    const std::string_view encoding = part_reader_cpp::View(xmlTextReaderConstEncoding(m_reader));
-    if (!encoding.empty() && !part_reader_cpp::IsKnownEncoding(encoding))
-        workbook_read::Damage(Name() + ": 対応していない文字コードです: " + std::string(encoding.substr(0, 40)));
 }
 
 std::string_view PartReader::LocalName() const

@@ -54,7 +54,6 @@ public:
 
 private:
     static int ReadBytes(void* reader, char* buffer, int size);
-    void CheckEncoding();
 
     ZipPartDevice m_part;
     workbook_read::ReadBudget& m_budget;
@@ -62,7 +61,6 @@ private:
     Node m_kind = Node::Other;
     // An empty element's end is given after its start.
     bool m_emptyEnd = false;
-    bool m_encodingChecked = false;
     std::string m_error;
-    long long m_chargedNameWork = 0;
+    long long m_chargedMarkupWork = 0;
 };
