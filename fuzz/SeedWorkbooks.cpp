@@ -59,7 +59,9 @@ std::vector<std::pair<std::string, hw::Content>> HostileContents()
 {
     return {{"attributes", hw::OdsAttributeCells(300)},
             {"nested", hw::OdsNestedPrefixes(300)},
-            {"tables", hw::OdsEmptyTables(1000)}};
+            {"tables", hw::OdsEmptyTables(1000)},
+            {"doctype", hw::OdsDocumentType(100)},
+            {"tags", hw::OdsLongTags(2000, 3)}};
 }
 
 std::vector<Seed> WorkbookSeeds()
@@ -87,6 +89,10 @@ std::vector<Seed> WorkbookSeeds()
         {"case.xlsx", hw::Stored(hw::XlsxPartsInOtherCase())},
         {"two-cases.xlsx", hw::Stored(hw::XlsxNamesDifferingInCase())},
         {"tab.xlsx", hw::Stored(hw::XlsxSheetNameWith('\t'))},
+        {"doctype-rels.xlsx", hw::Stored(hw::XlsxDocumentType("_rels/.rels", 100))},
+        {"doctype-sheet.xlsx", hw::Stored(hw::XlsxDocumentType("xl/worksheets/sheet1.xml", 100))},
+        {"utf7.xlsx", hw::Stored(hw::XlsxUtf7DocumentType(100))},
+        {"tags.xlsx", hw::Stored(hw::XlsxLongTags(2000, 3))},
     };
     for (const auto& [name, content] : HostileContents())
         seeds.push_back({name + ".ods", hw::Stored(hw::Ods(content))});

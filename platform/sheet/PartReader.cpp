@@ -1,5 +1,6 @@
 #include "platform/sheet/PartReader.h"
 
+#include <libxml/tree.h>
 #include <libxml/xmlreader.h>
 
 #include <cstring>
@@ -7,17 +8,31 @@
 
 namespace part_reader_cpp {
 
-std::string_view View(const xmlChar* text)
+inline std::string_view View(const xmlChar* text)
 {
     return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
 }
 
 // Whether the text is the name, without measuring the text first: a sheet's millions of names are
 // compared a few times each.
-bool Equals(const xmlChar* text, std::string_view name)
+inline bool Equals(const xmlChar* text, std::string_view name)
 {
     const auto* chars = reinterpret_cast<const char*>(text);
     return chars && std::strncmp(chars, name.data(), name.size()) == 0 && chars[name.size()] == '\0';
+}
+
+inline std::string_view Uri(const xmlNs* ns)
+{
+    return ns ? View(ns->href) : std::string_view();
+}
+
+// An attribute's value: its text nodes (a part has no entities that would stand among them).
+std::string Value(const xmlAttr& attribute)
+{
+    std::string value;
+    for (const xmlNode* child = attribute.children; child; child = child->next)
+        value += View(child->content);
+    return value;
 }
 
 // Keeps the part's first error (not its warnings) in the user's language: an encoding the reader
@@ -110,28 +125,28 @@ bool PartReader::IsNamed(std::string_view localName) const
     return part_reader_cpp::Equals(xmlTextReaderConstLocalName(m_reader), localName);
 }
 
+// The namespace of the element the reader stands on, or of one of its attributes, read from the
+// node: the reader's own accessor looks every URI up in its dictionary first, which took a third
+// of an .ods file's reading.
 std::string_view PartReader::NamespaceUri() const
 {
-    return part_reader_cpp::View(xmlTextReaderConstNamespaceUri(m_reader));
+    const xmlNode* node = xmlTextReaderCurrentNode(m_reader);
+    return node ? part_reader_cpp::Uri(node->ns) : std::string_view();
 }
 
-std::optional<std::string> PartReader::Attribute(std::string_view localName, std::string_view namespaceUri)
+std::optional<std::string> PartReader::Attribute(std::string_view localName, std::string_view namespaceUri) const
 {
-    using part_reader_cpp::View;
-    std::optional<std::string> value;
+    using namespace part_reader_cpp;
     if (m_kind != Node::Start)
-        return value;
-    for (int at = xmlTextReaderMoveToFirstAttribute(m_reader); at == 1;
-         at = xmlTextReaderMoveToNextAttribute(m_reader)) {
-        const xmlChar* uri = xmlTextReaderConstNamespaceUri(m_reader);
-        if (part_reader_cpp::Equals(xmlTextReaderConstLocalName(m_reader), localName) &&
-            (namespaceUri.empty() ? uri == nullptr : part_reader_cpp::Equals(uri, namespaceUri))) {
-            value = std::string(View(xmlTextReaderConstValue(m_reader)));
-            break;
-        }
+        return std::nullopt;
+    // The local name first: most attributes are told from the one asked for by it alone.
+    for (const xmlAttr* attribute = xmlTextReaderCurrentNode(m_reader)->properties; attribute;
+         attribute = attribute->next) {
+        if (Equals(attribute->name, localName) &&
+            (namespaceUri.empty() ? attribute->ns == nullptr : Uri(attribute->ns) == namespaceUri))
+            return Value(*attribute);
     }
-    xmlTextReaderMoveToElement(m_reader);
-    return value;
+    return std::nullopt;
 }
 
 std::string_view PartReader::Text() const

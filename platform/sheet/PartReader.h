@@ -40,7 +40,7 @@ public:
     bool AtStart(std::string_view localName) const { return m_kind == Node::Start && IsNamed(localName); }
     // The value of the start tag's attribute of that local name and namespace (none for an
     // attribute without a prefix).
-    std::optional<std::string> Attribute(std::string_view localName, std::string_view namespaceUri = {});
+    std::optional<std::string> Attribute(std::string_view localName, std::string_view namespaceUri = {}) const;
     // The text of the text node the reader stands on.
     std::string_view Text() const;
     // Past the end of the element the reader stands on.

@@ -13,12 +13,12 @@
 
 namespace xml_shape_cpp {
 
-bool IsSpace(unsigned char c)
+constexpr bool IsSpace(unsigned char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool IsQuote(unsigned char c)
+constexpr bool IsQuote(unsigned char c)
 {
     return c == '"' || c == '\'';
 }
@@ -106,6 +106,14 @@ std::optional<std::string_view> DeclaredEncoding(std::string_view declaration)
     }
     return std::nullopt;
 }
+
+// The bytes that end a tag's or an attribute's name.
+constexpr std::array<bool, 256> kEndsName = [] {
+    std::array<bool, 256> ends{};
+    for (const char c : std::string_view(" \t\r\n/>="))
+        ends[static_cast<unsigned char>(c)] = true;
+    return ends;
+}();
 
 // libxml2's reader feeds its parser blocks of 512 bytes, and the parser looks through a tag, comment
 // or instruction it holds unfinished again for every block: one of n bytes costs about n / 512 looks
@@ -337,16 +345,40 @@ void XmlShape::FollowBytes(const unsigned char* bytes, std::size_t size)
     const unsigned char* at = bytes;
     const unsigned char* const end = bytes + size;
     while (at != end && m_passed == Bound::None) {
-        // Text and quoted values, most of a part's bytes, are passed over to the byte that ends them.
-        if (m_state == State::Text || m_state == State::Value) {
-            const auto* stop = static_cast<const unsigned char*>(
-                std::memchr(at, m_state == State::Text ? '<' : m_quote, std::size_t(end - at)));
-            Extend(std::size_t((stop ? stop : end) - at));
-            if (!stop || m_passed != Bound::None)
+        const unsigned char* const stop = Pass(at, end);
+        if (stop != at) {
+            Extend(std::size_t(stop - at));
+            if (stop == end || m_passed != Bound::None)
                 return;
             at = stop;
         }
         Take(*at++, 1);
+    }
+}
+
+// The first byte from `at` that the state steps on: text, quoted values, end tags and the names of
+// tags and attributes, most of a part's bytes, are passed over to the byte that ends them, which
+// is what stepping on each would come to.
+const unsigned char* XmlShape::Pass(const unsigned char* at, const unsigned char* end) const
+{
+    const auto find = [&](unsigned char c) {
+        const auto* found = static_cast<const unsigned char*>(std::memchr(at, c, std::size_t(end - at)));
+        return found ? found : end;
+    };
+    switch (m_state) {
+    case State::Text: return find('<');
+    case State::Value: return find(m_quote);
+    case State::EndTag: return find('>');
+    case State::AttributeName:
+        // The first bytes of an attribute's name are matched against "xmlns:".
+        if (m_run != shape::kPrefixDeclared && m_run != shape::kNoDeclaration)
+            return at;
+        [[fallthrough]];
+    case State::StartName:
+        while (at != end && !shape::kEndsName[*at])
+            ++at;
+        return at;
+    default: return at;
     }
 }
 

@@ -92,10 +92,13 @@ private:
     void FollowEncoded(const unsigned char* bytes, std::size_t size);
     void FollowBytes(const unsigned char* bytes, std::size_t size);
     void FollowUnits(const unsigned char* bytes, std::size_t size);
-    void Take(unsigned char c, std::size_t bytes);
-    void Extend(std::size_t bytes);
-    void BeginRun();
-    bool Step(unsigned char c);
+    // Inline: called for most bytes of a part, where a call costs what the work does (the library
+    // is built position-independent, so a function that is not inline is not inlined).
+    inline const unsigned char* Pass(const unsigned char* at, const unsigned char* end) const;
+    inline void Take(unsigned char c, std::size_t bytes);
+    inline void Extend(std::size_t bytes);
+    inline void BeginRun();
+    inline bool Step(unsigned char c);
     void StartTag();
     void StartAttribute(unsigned char c);
     void MatchDeclaration(unsigned char c);
