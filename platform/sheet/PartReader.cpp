@@ -125,9 +125,8 @@ bool PartReader::IsNamed(std::string_view localName) const
     return part_reader_cpp::Equals(xmlTextReaderConstLocalName(m_reader), localName);
 }
 
-// The namespace of the element the reader stands on, or of one of its attributes, read from the
-// node: the reader's own accessor looks every URI up in its dictionary first, which took a third
-// of an .ods file's reading.
+// Read from the element's node: the reader's own accessor looks every URI up in its dictionary
+// first, which took a third of an .ods file's reading.
 std::string_view PartReader::NamespaceUri() const
 {
     const xmlNode* node = xmlTextReaderCurrentNode(m_reader);

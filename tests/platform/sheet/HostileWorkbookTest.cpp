@@ -338,6 +338,14 @@ TEST(HostileWorkbook, UnusualButSoundConstructionsReadCorrectly)
         {"tab.xlsx", hw::Deflated(hw::XlsxSheetNameWith('\t')), {"0,0=a", "0,1=b", "0,2=c"}, 3},
         {"newline.xlsx", hw::Deflated(hw::XlsxSheetNameWith('\n')), {"0,0=a", "0,1=b", "0,2=c"}, 3},
         {"cr.xlsx", hw::Deflated(hw::XlsxSheetNameWith('\r')), {"0,0=a", "0,1=b", "0,2=c"}, 3},
+        // Attribute values with references to characters, decoded, and a quoted value full of '>'.
+        {"escaped.ods",
+         Ods(OdsRow(
+             "<table:table-cell office:value-type=\"string\" office:string-value=\"a&amp;b&#x9;&lt;c&gt;&quot;\">"
+             "<text:p>shown</text:p></table:table-cell><table:table-cell office:value-type=\"string\" "
+             "office:string-value='>>\"'/>")),
+         {"0,0=a&b\t<c>\"", "0,1=>>\""},
+         2},
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {
