@@ -36,6 +36,10 @@ namespace hw = hostile_workbooks;
 constexpr long long kPartBytes = 127LL << 20;
 // 264,000 rows of ten number cells.
 constexpr long long kCellRows = 264000;
+constexpr long long kEntities = 400000;
+constexpr long long kLongTagBytes = 9LL << 20;
+// Tags of 320,000 bytes, just under the bound of a run, 64 MB of them.
+constexpr long long kBoundTagBytes = 320000, kBoundTags = 200;
 
 class Services : public ExcelImportServices
 {
@@ -170,6 +174,18 @@ void RegisterAll()
     Register("case.xlsx", [] { return hw::Deflated(hw::XlsxPartsInOtherCase()); });
     Register("cases.xlsx", [] { return hw::Deflated(hw::XlsxNamesDifferingInCase()); });
     Register("tab.xlsx", [] { return hw::Deflated(hw::XlsxSheetNameWith('\t')); });
+
+    // Markup that costs its writer nothing: document types of 400,000 entity declarations (8 MB),
+    // tags of 9 MB whose quoted values are full of '>', and 64 MB of tags just under the bound.
+    Register("doctype-rels.xlsx", [] { return hw::Deflated(hw::XlsxDocumentType("_rels/.rels", kEntities)); });
+    Register("doctype-sheet.xlsx",
+             [] { return hw::Deflated(hw::XlsxDocumentType("xl/worksheets/sheet1.xml", kEntities)); });
+    Register("doctype.ods", [] { return hw::Deflated(hw::Ods(hw::OdsDocumentType(kEntities))); });
+    Register("utf7.xlsx", [] { return hw::Deflated(hw::XlsxUtf7DocumentType(kEntities)); });
+    Register("tag.xlsx", [] { return hw::Deflated(hw::XlsxLongTags(kLongTagBytes, 1)); });
+    Register("tag.ods", [] { return hw::Deflated(hw::Ods(hw::OdsLongTags(kLongTagBytes, 1))); });
+    Register("tags.xlsx", [] { return hw::Deflated(hw::XlsxLongTags(kBoundTagBytes, kBoundTags)); });
+    Register("tags.ods", [] { return hw::Deflated(hw::Ods(hw::OdsLongTags(kBoundTagBytes, kBoundTags))); });
 }
 
 } // namespace hostileworkbooks_cpp

@@ -60,7 +60,9 @@ std::vector<std::pair<std::string, hw::Content>> HostileContents()
 {
     return {{"attributes", hw::OdsAttributeCells(300)},
             {"nested", hw::OdsNestedPrefixes(300)},
-            {"tables", hw::OdsEmptyTables(1000)}};
+            {"tables", hw::OdsEmptyTables(1000)},
+            {"doctype", hw::OdsDocumentType(100)},
+            {"tags", hw::OdsLongTags(2000, 3)}};
 }
 
 std::vector<Seed> WorkbookSeeds()
@@ -93,6 +95,10 @@ std::vector<Seed> WorkbookSeeds()
         {"protected.xlsx", hm::PasswordProtectedXlsx()},
         {"protected.ods", hm::PasswordProtectedOds()},
         {"lost-content.ods", hm::StoredZip({hm::OdsParts("")[0], hm::OdsParts("")[1]})},
+        {"doctype-rels.xlsx", hw::Stored(hw::XlsxDocumentType("_rels/.rels", 100))},
+        {"doctype-sheet.xlsx", hw::Stored(hw::XlsxDocumentType("xl/worksheets/sheet1.xml", 100))},
+        {"utf7.xlsx", hw::Stored(hw::XlsxUtf7DocumentType(100))},
+        {"tags.xlsx", hw::Stored(hw::XlsxLongTags(2000, 3))},
     };
     for (const auto& [name, content] : HostileContents())
         seeds.push_back({name + ".ods", hw::Stored(hw::Ods(content))});

@@ -1,39 +1,38 @@
 #include "platform/sheet/PartReader.h"
 
+#include <libxml/tree.h>
 #include <libxml/xmlreader.h>
 
-#include <algorithm>
-#include <array>
-#include <cctype>
 #include <cstring>
 #include <new>
 
 namespace part_reader_cpp {
 
-std::string_view View(const xmlChar* text)
+inline std::string_view View(const xmlChar* text)
 {
     return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
 }
 
 // Whether the text is the name, without measuring the text first: a sheet's millions of names are
 // compared a few times each.
-bool Equals(const xmlChar* text, std::string_view name)
+inline bool Equals(const xmlChar* text, std::string_view name)
 {
     const auto* chars = reinterpret_cast<const char*>(text);
     return chars && std::strncmp(chars, name.data(), name.size()) == 0 && chars[name.size()] == '\0';
 }
 
-// The encodings spreadsheet programs write parts in. Each keeps markup in ASCII bytes (or in
-// UTF-16 code units), as the shape check that has followed the bytes assumes.
-bool IsKnownEncoding(std::string_view name)
+inline std::string_view Uri(const xmlNs* ns)
 {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    constexpr std::array<std::string_view, 14> known = {
-        "utf-8",  "utf8",     "utf-16",    "utf-16le", "utf-16be",    "iso-8859-1", "iso_8859-1",
-        "latin1", "us-ascii", "shift_jis", "cp932",    "windows-31j", "euc-jp",     "windows-1252",
-    };
-    return std::find(known.begin(), known.end(), lower) != known.end();
+    return ns ? View(ns->href) : std::string_view();
+}
+
+// An attribute's value: its text nodes (a part has no entities that would stand among them).
+std::string Value(const xmlAttr& attribute)
+{
+    std::string value;
+    for (const xmlNode* child = attribute.children; child; child = child->next)
+        value += View(child->content);
+    return value;
 }
 
 // Keeps the part's first error (not its warnings) in the user's language: an encoding the reader
@@ -93,11 +92,9 @@ bool PartReader::Next()
     const int type = xmlTextReaderNodeType(m_reader);
     // Space between elements (a writer's indentation) costs its bytes, not a step of its own.
     const bool space = type == XML_READER_TYPE_WHITESPACE || type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE;
-    const long long nameWork = m_part.NameWork();
-    m_budget.Step(m_part.Unpacked(), (space ? 0 : 1) + nameWork - m_chargedNameWork);
-    m_chargedNameWork = nameWork;
-    if (!m_encodingChecked)
-        CheckEncoding();
+    const long long markupWork = m_part.MarkupWork();
+    m_budget.Step(m_part.Unpacked(), (space ? 0 : 1) + markupWork - m_chargedMarkupWork);
+    m_chargedMarkupWork = markupWork;
     switch (type) {
     case XML_READER_TYPE_ELEMENT:
         m_kind = Node::Start;
@@ -109,20 +106,13 @@ bool PartReader::Next()
     case XML_READER_TYPE_WHITESPACE:
     case XML_READER_TYPE_SIGNIFICANT_WHITESPACE: m_kind = Node::Text; break;
     case XML_READER_TYPE_DOCUMENT_TYPE:
-        // No spreadsheet program writes a document type.
+        // The shape refuses a document type at its first bytes; a reader that saw one anyway must
+        // not read on, as its entities would expand, reach outside the file, or leave cells empty.
         workbook_read::Damage(Name() + ": 文書型宣言があります");
     case XML_READER_TYPE_ENTITY_REFERENCE: workbook_read::Damage(Name() + ": 定義されていない実体参照があります");
     default: m_kind = Node::Other; break;
     }
     return true;
-}
-
-void PartReader::CheckEncoding()
-{
-    m_encodingChecked = true;
-    const std::string_view encoding = part_reader_cpp::View(xmlTextReaderConstEncoding(m_reader));
-    if (!encoding.empty() && !part_reader_cpp::IsKnownEncoding(encoding))
-        workbook_read::Damage(Name() + ": 対応していない文字コードです: " + std::string(encoding.substr(0, 40)));
 }
 
 std::string_view PartReader::LocalName() const
@@ -135,28 +125,27 @@ bool PartReader::IsNamed(std::string_view localName) const
     return part_reader_cpp::Equals(xmlTextReaderConstLocalName(m_reader), localName);
 }
 
+// Read from the element's node: the reader's own accessor looks every URI up in its dictionary
+// first, which took a third of an .ods file's reading.
 std::string_view PartReader::NamespaceUri() const
 {
-    return part_reader_cpp::View(xmlTextReaderConstNamespaceUri(m_reader));
+    const xmlNode* node = xmlTextReaderCurrentNode(m_reader);
+    return node ? part_reader_cpp::Uri(node->ns) : std::string_view();
 }
 
-std::optional<std::string> PartReader::Attribute(std::string_view localName, std::string_view namespaceUri)
+std::optional<std::string> PartReader::Attribute(std::string_view localName, std::string_view namespaceUri) const
 {
-    using part_reader_cpp::View;
-    std::optional<std::string> value;
+    using namespace part_reader_cpp;
     if (m_kind != Node::Start)
-        return value;
-    for (int at = xmlTextReaderMoveToFirstAttribute(m_reader); at == 1;
-         at = xmlTextReaderMoveToNextAttribute(m_reader)) {
-        const xmlChar* uri = xmlTextReaderConstNamespaceUri(m_reader);
-        if (part_reader_cpp::Equals(xmlTextReaderConstLocalName(m_reader), localName) &&
-            (namespaceUri.empty() ? uri == nullptr : part_reader_cpp::Equals(uri, namespaceUri))) {
-            value = std::string(View(xmlTextReaderConstValue(m_reader)));
-            break;
-        }
+        return std::nullopt;
+    // The local name first: most attributes are told from the one asked for by it alone.
+    for (const xmlAttr* attribute = xmlTextReaderCurrentNode(m_reader)->properties; attribute;
+         attribute = attribute->next) {
+        if (Equals(attribute->name, localName) &&
+            (namespaceUri.empty() ? attribute->ns == nullptr : Uri(attribute->ns) == namespaceUri))
+            return Value(*attribute);
     }
-    xmlTextReaderMoveToElement(m_reader);
-    return value;
+    return std::nullopt;
 }
 
 std::string_view PartReader::Text() const

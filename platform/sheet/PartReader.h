@@ -40,7 +40,7 @@ public:
     bool AtStart(std::string_view localName) const { return m_kind == Node::Start && IsNamed(localName); }
     // The value of the start tag's attribute of that local name and namespace (none for an
     // attribute without a prefix).
-    std::optional<std::string> Attribute(std::string_view localName, std::string_view namespaceUri = {});
+    std::optional<std::string> Attribute(std::string_view localName, std::string_view namespaceUri = {}) const;
     // The text of the text node the reader stands on.
     std::string_view Text() const;
     // Past the end of the element the reader stands on.
@@ -54,7 +54,6 @@ public:
 
 private:
     static int ReadBytes(void* reader, char* buffer, int size);
-    void CheckEncoding();
 
     ZipPartDevice m_part;
     workbook_read::ReadBudget& m_budget;
@@ -62,7 +61,6 @@ private:
     Node m_kind = Node::Other;
     // An empty element's end is given after its start.
     bool m_emptyEnd = false;
-    bool m_encodingChecked = false;
     std::string m_error;
-    long long m_chargedNameWork = 0;
+    long long m_chargedMarkupWork = 0;
 };

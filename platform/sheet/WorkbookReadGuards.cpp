@@ -16,8 +16,6 @@ using namespace workbook_read;
 constexpr long long kMaxCellBytes = 512LL << 20;
 // A cell as the sheet keeps it (value and map node), and the text beyond what fits in the value.
 constexpr long long kCellBytes = 96;
-// The longest run of XML a cell's text can take (each character written as a character reference).
-constexpr std::size_t kMaxTextRunBytes = 10 * kMaxCellCharacters;
 // What reading XML may cost besides what its cells earn: about a second of the XML reader.
 constexpr long long kBaseSteps = 8LL << 20;
 constexpr std::uint64_t kBaseBytes = 64ULL << 20;
@@ -238,21 +236,5 @@ void ReadBudget::Spend(long long steps)
     if (m_steps > m_allowedSteps)
         TooLarge();
 }
-
-bool TextRuns::Follow(const unsigned char* bytes, std::size_t size)
-{
-    for (std::size_t i = 0; i < size; ++i) {
-        m_run = bytes[i] == '<' || bytes[i] == '>' ? 0 : m_run + 1;
-        if (m_run > guards::kMaxTextRunBytes)
-            return false;
-    }
-    return true;
-}
-
-std::string TextRuns::Reason()
-{
-    return std::to_string(kMaxCellCharacters) + " 文字より長い文字列があります";
-}
-
 
 } // namespace workbook_read

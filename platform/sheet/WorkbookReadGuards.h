@@ -109,17 +109,4 @@ void PlaceCell(SheetWorksheet& sheet, CellBudget& budget, long long row, long lo
 // bottom, right; a malformed one, or one outside the sheet, is damage.
 std::tuple<int, int, int, int> ReferenceArea(std::string_view reference);
 
-// A run of XML between markup longer than any cell's text is damage; found before the XML reader
-// builds it (a 100 MB text would take seconds and a gigabyte).
-class TextRuns
-{
-public:
-    // False once a run of the bytes given so far is longer than any cell's text can take.
-    bool Follow(const unsigned char* bytes, std::size_t size);
-    static std::string Reason();
-
-private:
-    std::size_t m_run = 0;
-};
-
 } // namespace workbook_read

@@ -1,20 +1,24 @@
 #include "platform/sheet/XmlShape.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace xml_shape_cpp {
 
-bool IsSpace(unsigned char c)
+constexpr bool IsSpace(unsigned char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-bool IsQuote(unsigned char c)
+constexpr bool IsQuote(unsigned char c)
 {
     return c == '"' || c == '\'';
 }
@@ -43,10 +47,85 @@ constexpr Signature kSignatures[] = {
     {{'<', 0, -1, -1}, 2, false},     //
 };
 
+// "<?xm" in EBCDIC, whose code page the XML reader takes from the declaration that follows: none
+// of its markup is in ASCII.
+constexpr std::array<unsigned char, 4> kEbcdic = {0x4C, 0x6F, 0xA7, 0x94};
+
+// The encodings spreadsheet programs write parts in, each with the code units it is written in and
+// their byte order (-1: either). Each keeps markup in ASCII bytes or in UTF-16 code units, as the
+// shape assumes. The XML reader goes on in the encoding the first bytes told when a declaration
+// names UTF-8 (0: any code units); any other name it decodes the rest of the part by.
+struct Encoding
+{
+    std::string_view name;
+    int unitBytes;
+    int bigEndian;
+};
+constexpr Encoding kEncodings[] = {
+    {"utf-8", 0, -1},      {"utf8", 0, -1},        {"utf-16", 2, -1}, {"utf-16le", 2, 0},      {"utf-16be", 2, 1},
+    {"iso-8859-1", 1, -1}, {"iso_8859-1", 1, -1},  {"latin1", 1, -1}, {"us-ascii", 1, -1},     {"shift_jis", 1, -1},
+    {"cp932", 1, -1},      {"windows-31j", 1, -1}, {"euc-jp", 1, -1}, {"windows-1252", 1, -1},
+};
+
+const Encoding* FindEncoding(std::string_view name)
+{
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const auto* found = std::find_if(std::begin(kEncodings), std::end(kEncodings),
+                                     [&](const Encoding& encoding) { return encoding.name == lower; });
+    return found == std::end(kEncodings) ? nullptr : found;
+}
+
+// The encoding an XML declaration names ("xml version=\"1.0\" encoding=\"UTF-8\"?>"); none when it
+// names none or is not written as one, which the XML reader refuses.
+std::optional<std::string_view> DeclaredEncoding(std::string_view declaration)
+{
+    const auto skipSpace = [&](std::size_t at) {
+        while (at < declaration.size() && IsSpace(static_cast<unsigned char>(declaration[at])))
+            ++at;
+        return at;
+    };
+    for (std::size_t at = skipSpace(3); at < declaration.size();) {
+        const std::size_t name = at;
+        while (at < declaration.size() && declaration[at] != '=' &&
+               !IsSpace(static_cast<unsigned char>(declaration[at])))
+            ++at;
+        const std::string_view key = declaration.substr(name, at - name);
+        at = skipSpace(at);
+        if (at == declaration.size() || declaration[at] != '=')
+            return std::nullopt;
+        at = skipSpace(at + 1);
+        if (at == declaration.size() || !IsQuote(static_cast<unsigned char>(declaration[at])))
+            return std::nullopt;
+        const std::size_t value = at + 1, end = declaration.find(declaration[at], value);
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        if (key == "encoding")
+            return declaration.substr(value, end - value);
+        at = skipSpace(end + 1);
+    }
+    return std::nullopt;
+}
+
+// The bytes that end a tag's or an attribute's name.
+constexpr std::array<bool, 256> kEndsName = [] {
+    std::array<bool, 256> ends{};
+    for (const char c : std::string_view(" \t\r\n/>="))
+        ends[static_cast<unsigned char>(c)] = true;
+    return ends;
+}();
+
+// libxml2's reader feeds its parser blocks of 512 bytes, and the parser looks through a tag, comment
+// or instruction it holds unfinished again for every block: one of n bytes costs about n / 512 looks
+// through half of it.
+constexpr std::size_t kReaderBlockBytes = 512;
+
 constexpr char kXmlns[] = "xmlns";
 constexpr int kXmlnsMatched = 5, kPrefixDeclared = 6, kNoDeclaration = 7;
 constexpr char kCData[] = "CDATA[";
 constexpr int kCDataMatched = 6;
+constexpr char kDoctype[] = "DOCTYPE";
+constexpr int kDoctypeMatched = 7;
 
 } // namespace xml_shape_cpp
 
@@ -75,38 +154,41 @@ bool XmlShape::Follow(const unsigned char* bytes, std::size_t size)
 
 std::string XmlShape::Reason(const std::string& partName) const
 {
+    const auto says = [&](const char8_t* text) { return partName + shape::Utf8(text); };
     switch (m_passed) {
-    case Bound::Attributes: return partName + shape::Utf8(u8": 属性が多すぎる要素があります");
-    case Bound::Depth: return partName + shape::Utf8(u8": 要素の入れ子が深すぎます");
-    case Bound::Declarations: return partName + shape::Utf8(u8": 名前空間の宣言が多すぎます");
-    case Bound::Held: return partName + shape::Utf8(u8": 長すぎるコメント、CDATA または処理命令があります");
+    case Bound::Attributes: return says(u8": 属性が多すぎる要素があります");
+    case Bound::Depth: return says(u8": 要素の入れ子が深すぎます");
+    case Bound::Declarations: return says(u8": 名前空間の宣言が多すぎます");
+    case Bound::Text:
+        return partName + ": " + std::to_string(kMaxCellCharacters) + shape::Utf8(u8" 文字より長い文字列があります");
+    case Bound::Tag: return says(u8": 長すぎるタグがあります");
+    case Bound::Held: return says(u8": 長すぎるコメント、CDATA または処理命令があります");
+    case Bound::DocumentType: return says(u8": 文書型宣言があります");
+    case Bound::XmlDeclaration: return says(u8": XML 宣言が長すぎます");
+    case Bound::UnknownEncoding: return says(u8": 対応していない文字コードです: ") + m_encoding.substr(0, 40);
+    case Bound::OtherEncoding: return says(u8": 宣言と違う文字コードで書かれています: ") + m_encoding.substr(0, 40);
     case Bound::None: break;
     }
     return partName;
 }
 
-// One byte of the markup; false when the byte ends the state it stands in and is read again in
-// the next one. A byte the markup does not allow where it stands (which every XML reader refuses
-// at that very byte) moves to the nearest state that keeps the lexer in step.
+// One character of the markup; false when it ends the state it stands in and is read again in
+// the next one. A character the markup does not allow where it stands (which every XML reader
+// refuses at that very character) moves to the nearest state that keeps the lexer in step.
 bool XmlShape::Step(unsigned char c)
 {
-    if ((m_state == State::Comment || m_state == State::CData || m_state == State::Instruction) &&
-        ++m_heldBytes > kMaxHeldBytes) {
-        m_passed = Bound::Held;
-        return true;
-    }
     switch (m_state) {
     case State::Text:
         if (c == '<')
             m_state = State::Markup;
         break;
     case State::Markup:
-        m_heldBytes = 0;
         if (c == '/') {
             m_state = State::EndTag;
         } else if (c == '?') {
             m_state = State::Instruction;
             m_run = 0;
+            m_instruction.clear();
         } else if (c == '!') {
             m_state = State::Bang;
         } else {
@@ -177,7 +259,7 @@ bool XmlShape::Step(unsigned char c)
             m_state = State::CDataOpen;
             m_run = 0;
         } else {
-            m_state = State::Doctype;
+            m_state = State::DoctypeOpen;
             m_run = 0;
             return false;
         }
@@ -194,15 +276,13 @@ bool XmlShape::Step(unsigned char c)
         m_run = c == '-' ? m_run + 1 : 0;
         break;
     case State::CDataOpen:
-        if (c == static_cast<unsigned char>(shape::kCData[m_run])) {
-            if (++m_run == shape::kCDataMatched) {
-                m_state = State::CData;
-                m_run = 0;
-            }
-        } else {
-            m_state = State::Doctype;
-            m_run = 0;
+        if (c != static_cast<unsigned char>(shape::kCData[m_run])) {
+            m_state = State::Text;
             return false;
+        }
+        if (++m_run == shape::kCDataMatched) {
+            m_state = State::CData;
+            m_run = 0;
         }
         break;
     case State::CData:
@@ -210,29 +290,22 @@ bool XmlShape::Step(unsigned char c)
             m_state = State::Text;
         m_run = c == ']' ? m_run + 1 : 0;
         break;
-    case State::Instruction:
-        if (c == '>' && m_run > 0)
+    case State::DoctypeOpen:
+        // No spreadsheet part has a document type, whose declarations the XML reader would parse
+        // whole before it hands on the node.
+        if (c != static_cast<unsigned char>(shape::kDoctype[m_run])) {
             m_state = State::Text;
-        m_run = c == '?';
-        break;
-    case State::Doctype:
-        // The internal subset's declarations end in '>' inside its brackets; quoted literals may
-        // hold any bracket. A comment in the subset is not followed: every reader refuses a
-        // document type before it reads an element.
-        if (shape::IsQuote(c)) {
-            m_state = State::DoctypeQuoted;
-            m_quote = c;
-        } else if (c == '[') {
-            ++m_run;
-        } else if (c == ']' && m_run > 0) {
-            --m_run;
-        } else if (c == '>' && m_run == 0) {
-            m_state = State::Text;
+            return false;
         }
+        if (++m_run == shape::kDoctypeMatched)
+            m_passed = Bound::DocumentType;
         break;
-    case State::DoctypeQuoted:
-        if (c == m_quote)
-            m_state = State::Doctype;
+    case State::Instruction:
+        if (m_instruction.size() <= kMaxXmlDeclarationBytes)
+            m_instruction += char(c);
+        if (c == '>' && m_run > 0)
+            EndInstruction();
+        m_run = c == '?';
         break;
     }
     return true;
@@ -240,10 +313,15 @@ bool XmlShape::Step(unsigned char c)
 
 // UTF-16 and UTF-32 are told by their byte-order mark or by how the first '<' is written, as XML
 // readers tell them; any other part is followed a byte at a time (UTF-8, and every encoding that
-// writes ASCII as it stands).
+// writes ASCII as it stands), but for one that writes none of its markup in ASCII.
 void XmlShape::TellEncoding()
 {
     m_unitBytes = 1;
+    if (m_held == shape::kEbcdic) {
+        m_passed = Bound::UnknownEncoding;
+        m_encoding = "EBCDIC";
+        return;
+    }
     for (const auto& signature : shape::kSignatures) {
         if (std::equal(m_held.begin(), m_held.end(), std::begin(signature.bytes),
                        [](unsigned char held, int expected) { return expected < 0 || held == expected; })) {
@@ -267,15 +345,40 @@ void XmlShape::FollowBytes(const unsigned char* bytes, std::size_t size)
     const unsigned char* at = bytes;
     const unsigned char* const end = bytes + size;
     while (at != end && m_passed == Bound::None) {
-        // Text and quoted values, most of a part's bytes, are passed over to the byte that ends them.
-        if (m_state == State::Text || m_state == State::Value) {
-            at = static_cast<const unsigned char*>(
-                std::memchr(at, m_state == State::Text ? '<' : m_quote, std::size_t(end - at)));
-            if (!at)
+        const unsigned char* const stop = Pass(at, end);
+        if (stop != at) {
+            Extend(std::size_t(stop - at));
+            if (stop == end || m_passed != Bound::None)
                 return;
+            at = stop;
         }
-        if (Step(*at))
+        Take(*at++, 1);
+    }
+}
+
+// The first byte from `at` that the state steps on: text, quoted values, end tags and the names of
+// tags and attributes, most of a part's bytes, are passed over to the byte that ends them, which
+// is what stepping on each would come to.
+const unsigned char* XmlShape::Pass(const unsigned char* at, const unsigned char* end) const
+{
+    const auto find = [&](unsigned char c) {
+        const auto* found = static_cast<const unsigned char*>(std::memchr(at, c, std::size_t(end - at)));
+        return found ? found : end;
+    };
+    switch (m_state) {
+    case State::Text: return find('<');
+    case State::Value: return find(m_quote);
+    case State::EndTag: return find('>');
+    case State::AttributeName:
+        // The first bytes of an attribute's name are matched against "xmlns:".
+        if (m_run != shape::kPrefixDeclared && m_run != shape::kNoDeclaration)
+            return at;
+        [[fallthrough]];
+    case State::StartName:
+        while (at != end && !shape::kEndsName[*at])
             ++at;
+        return at;
+    default: return at;
     }
 }
 
@@ -291,9 +394,52 @@ void XmlShape::FollowUnits(const unsigned char* bytes, std::size_t size)
         for (int b = 0; b < m_unitBytes; ++b)
             unit |= std::uint32_t(m_held[std::size_t(b)]) << (8 * (m_bigEndian ? m_unitBytes - 1 - b : b));
         // All markup is ASCII: any other character stands where a name's or a text's would.
-        const unsigned char c = unit < 0x80 ? static_cast<unsigned char>(unit) : 0x80;
-        while (!Step(c)) {
-        }
+        Take(unit < 0x80 ? static_cast<unsigned char>(unit) : 0x80, std::size_t(m_unitBytes));
+    }
+}
+
+// A character of `bytes` bytes: it belongs to the run its state stands in, and a state it opens
+// begins the next run.
+void XmlShape::Take(unsigned char c, std::size_t bytes)
+{
+    Extend(bytes);
+    if (m_passed != Bound::None)
+        return;
+    const State before = m_state;
+    while (!Step(c)) {
+    }
+    if (m_state != before)
+        BeginRun();
+}
+
+void XmlShape::Extend(std::size_t bytes)
+{
+    m_runBytes += bytes;
+    if (m_runBytes <= kMaxRunBytes)
+        return;
+    switch (m_state) {
+    case State::Text: m_passed = Bound::Text; break;
+    case State::Comment:
+    case State::CData:
+    case State::Instruction: m_passed = Bound::Held; break;
+    default: m_passed = Bound::Tag; break;
+    }
+}
+
+// Text begins after markup, and markup after '<'; a comment, CDATA section or instruction after
+// the bytes that open it. The markup just ended was held whole by the XML reader.
+void XmlShape::BeginRun()
+{
+    switch (m_state) {
+    case State::Text:
+        m_rescannedBytes += static_cast<long long>(m_runBytes / shape::kReaderBlockBytes * (m_runBytes / 2));
+        m_runBytes = 0;
+        break;
+    case State::Markup:
+    case State::Comment:
+    case State::CData:
+    case State::Instruction: m_runBytes = 0; break;
+    default: break;
     }
 }
 
@@ -356,6 +502,33 @@ void XmlShape::CloseElement()
     if (m_depth > 0)
         m_inScope -= m_declared[std::size_t(--m_depth)];
     m_state = State::Text;
+}
+
+// The XML declaration ("<?xml version=...?>") may name the encoding the XML reader decodes the rest
+// of the part by: it must be one whose markup the shape follows, in the code units it has followed.
+// Only the declaration's target is "xml" and a space.
+void XmlShape::EndInstruction()
+{
+    m_state = State::Text;
+    if (m_instruction.size() < 4 || m_instruction.compare(0, 3, "xml") != 0 ||
+        !shape::IsSpace(static_cast<unsigned char>(m_instruction[3])))
+        return;
+    if (m_instruction.size() > kMaxXmlDeclarationBytes) {
+        m_passed = Bound::XmlDeclaration;
+        return;
+    }
+    const std::optional<std::string_view> declared = shape::DeclaredEncoding(m_instruction);
+    if (!declared)
+        return;
+    const shape::Encoding* encoding = shape::FindEncoding(*declared);
+    const bool followed =
+        encoding &&
+        (encoding->unitBytes == 0 ||
+         (encoding->unitBytes == m_unitBytes && (encoding->bigEndian < 0 || encoding->bigEndian == int(m_bigEndian))));
+    if (followed)
+        return;
+    m_passed = encoding ? Bound::OtherEncoding : Bound::UnknownEncoding;
+    m_encoding = *declared;
 }
 
 } // namespace workbook_read

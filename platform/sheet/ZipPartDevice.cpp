@@ -55,12 +55,7 @@ qint64 ZipPartDevice::readData(char* data, qint64 maxSize)
         return -1;
     }
     m_crc = crc32(m_crc, reinterpret_cast<const Bytef*>(data), uInt(size));
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
-    if (!m_runs.Follow(bytes, std::size_t(size))) {
-        Fail(workbook_read::TextRuns::Reason().c_str());
-        return -1;
-    }
-    if (!m_shape.Follow(bytes, std::size_t(size))) {
+    if (!m_shape.Follow(reinterpret_cast<const unsigned char*>(data), std::size_t(size))) {
         Refuse(m_shape.Reason(m_entry.name));
         return -1;
     }

@@ -1,8 +1,8 @@
 // A part of a zip read as a device, unpacked a block at a time as its reader asks, so a reader that
 // stops early (a budget spent, damage found) never unpacks the rest, and memory stays a block. The
-// size and CRC-32 the directory gives are checked at the end of the data; a run of text longer
-// than a cell holds, and markup of a shape no writer writes (see XmlShape), as they pass, before
-// the XML reader sees them: the device then ends, and Check() throws the refusal.
+// size and CRC-32 the directory gives are checked at the end of the data; markup of a shape no
+// writer writes (see XmlShape) as it passes, before the XML reader sees it: the device then ends,
+// and Check() throws the refusal.
 #pragma once
 
 #include "platform/sheet/XmlShape.h"
@@ -31,8 +31,8 @@ public:
     bool Ended() const { return m_ended; }
     // The bytes unpacked so far.
     std::uint64_t Unpacked() const { return m_unpacked; }
-    // What the XML reader does for the attributes and names that have passed, in reader steps.
-    long long NameWork() const { return m_shape.NameWork(); }
+    // What the XML reader does for the markup that has passed beyond reading it, in reader steps.
+    long long MarkupWork() const { return m_shape.Work(); }
     const std::string& Name() const { return m_entry.name; }
 
 protected:
@@ -53,7 +53,6 @@ private:
     bool m_ended = false;
     uLong m_crc = 0;
     std::uint64_t m_unpacked = 0;
-    workbook_read::TextRuns m_runs;
     workbook_read::XmlShape m_shape;
     std::string m_failure;
 };

@@ -283,4 +283,76 @@ inline Package XlsxSheetNameWith(char c)
                                 {}, {{"name=\"Files\"", std::string("name=\"Fi") + c + "les\""}}));
 }
 
+// Markup that costs its writer nothing and the XML reader seconds before it gives a token.
+
+// The content opening with a document type of `entities` entity declarations, after its XML
+// declaration where it has one: the XML reader parses them all before it hands on the node.
+inline Content DocumentTyped(const Content& content, long long entities)
+{
+    const std::string text = Text(content);
+    const std::size_t root = text.rfind("<?", 0) == 0 ? text.find("?>") + 2 : 0;
+    return {{text.substr(0, root) + "<!DOCTYPE r ["},
+            {"<!ENTITY e# \"v\">", entities, true},
+            {"]>" + text.substr(root)}};
+}
+
+inline Package WithDocumentType(Package package, const std::string& part, long long entities)
+{
+    for (auto& [name, content] : package)
+        if (name == part)
+            content = DocumentTyped(content, entities);
+    return package;
+}
+
+inline Package XlsxDocumentType(const std::string& part, long long entities)
+{
+    return WithDocumentType(Xlsx(kXlsxCells, {"shared"}), part, entities);
+}
+
+inline Content OdsDocumentType(long long entities)
+{
+    return DocumentTyped(OdsTable({{"<table:table-row><table:table-cell office:value-type=\"string\"><text:p>x"
+                                    "</text:p></table:table-cell></table:table-row>"}}),
+                         entities);
+}
+
+// The string table declared in UTF-7 and opening with a document type of `entities` declarations,
+// its markup written in UTF-7's encoded form ("+ADw-" for '<'), which the XML reader decodes; an
+// empty comment written as it stands after each declaration keeps every run of text short.
+inline Package XlsxUtf7DocumentType(long long entities)
+{
+    Package package = Xlsx("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>");
+    for (auto& [name, content] : package)
+        if (name == "xl/sharedStrings.xml")
+            content = {{"<?xml version=\"1.0\" encoding=\"UTF-7\"?>+ADwAIQ-DOCTYPE sst +AFs-"},
+                       {"+ADwAIQ-ENTITY e# +ACI-v+ACIAPg-<!---->", entities, true},
+                       {"+AF0APgA8-sst/+AD4-"}};
+    return package;
+}
+
+// An element whose one attribute is `valueBytes` of "a>": a tag whose '>' stand inside its quotes,
+// which the XML reader holds whole and looks through again for every block it is given.
+inline std::string LongTag(const std::string& name, long long valueBytes)
+{
+    std::string tag = "<" + name + " x=\"";
+    for (long long i = 0; i < valueBytes / 2; ++i)
+        tag += "a>";
+    return tag + "\"/>";
+}
+
+// `tags` such elements among the first sheet's rows.
+inline Package XlsxLongTags(long long valueBytes, long long tags)
+{
+    return Splice(Xlsx(kXlsxCells, {"shared"}), "xl/worksheets/sheet1.xml", "</sheetData>",
+                  {{LongTag("row", valueBytes), tags}});
+}
+
+inline Content OdsLongTags(long long valueBytes, long long tags)
+{
+    return OdsTable({{"<table:table-row><table:table-cell office:value-type=\"string\"><text:p>x</text:p>"
+                      "</table:table-cell>"},
+                     {LongTag("table:table-cell", valueBytes), tags},
+                     {"</table:table-row>"}});
+}
+
 } // namespace hostile_workbooks

@@ -197,6 +197,28 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
          u8"xl/sharedStrings.xml: 対応していない文字コードです: X-NO-SUCH-ENCODING"},
         // Two names of one part, in the case-blind way the package format compares them.
         {"cases.xlsx", hw::Deflated(hw::XlsxNamesDifferingInCase()), u8"xl/Workbook.xml: zip に二度あります"},
+
+        // Markup that costs its writer nothing. A document type in any part, refused at its first
+        // bytes, before the XML reader parses its declarations; and behind a declared encoding
+        // whose markup the shape cannot follow.
+        {"doctype-rels.xlsx", hw::Deflated(hw::XlsxDocumentType("_rels/.rels", 1000)),
+         u8"_rels/.rels: 文書型宣言があります"},
+        {"doctype-book.xlsx", hw::Deflated(hw::XlsxDocumentType("xl/workbook.xml", 1000)),
+         u8"xl/workbook.xml: 文書型宣言があります"},
+        {"doctype-book-rels.xlsx", hw::Deflated(hw::XlsxDocumentType("xl/_rels/workbook.xml.rels", 1000)),
+         u8"xl/_rels/workbook.xml.rels: 文書型宣言があります"},
+        {"doctype-sheet.xlsx", hw::Deflated(hw::XlsxDocumentType("xl/worksheets/sheet1.xml", 1000)),
+         u8"xl/worksheets/sheet1.xml: 文書型宣言があります"},
+        {"doctype-strings.xlsx", hw::Deflated(hw::XlsxDocumentType("xl/sharedStrings.xml", 1000)),
+         u8"xl/sharedStrings.xml: 文書型宣言があります"},
+        {"doctype.ods", hw::Deflated(hw::Ods(hw::OdsDocumentType(1000))), u8"content.xml: 文書型宣言があります"},
+        {"utf7.xlsx", hw::Deflated(hw::XlsxUtf7DocumentType(1000)),
+         u8"xl/sharedStrings.xml: 対応していない文字コードです: UTF-7"},
+        // A tag whose quoted value is full of '>', longer than a run of text may be; and tags just
+        // under that, which the XML reader looks through again for every block it is given.
+        {"tag.xlsx", hw::Deflated(hw::XlsxLongTags(400000, 1)), u8"xl/worksheets/sheet1.xml: 長すぎるタグがあります"},
+        {"tag.ods", hw::Deflated(hw::Ods(hw::OdsLongTags(400000, 1))), u8"content.xml: 長すぎるタグがあります"},
+        {"tags.xlsx", hw::Deflated(hw::XlsxLongTags(320000, 12)), u8"大きすぎる"},
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {
@@ -316,6 +338,14 @@ TEST(HostileWorkbook, UnusualButSoundConstructionsReadCorrectly)
         {"tab.xlsx", hw::Deflated(hw::XlsxSheetNameWith('\t')), {"0,0=a", "0,1=b", "0,2=c"}, 3},
         {"newline.xlsx", hw::Deflated(hw::XlsxSheetNameWith('\n')), {"0,0=a", "0,1=b", "0,2=c"}, 3},
         {"cr.xlsx", hw::Deflated(hw::XlsxSheetNameWith('\r')), {"0,0=a", "0,1=b", "0,2=c"}, 3},
+        // Attribute values with references to characters, decoded, and a quoted value full of '>'.
+        {"escaped.ods",
+         Ods(OdsRow(
+             "<table:table-cell office:value-type=\"string\" office:string-value=\"a&amp;b&#x9;&lt;c&gt;&quot;\">"
+             "<text:p>shown</text:p></table:table-cell><table:table-cell office:value-type=\"string\" "
+             "office:string-value='>>\"'/>")),
+         {"0,0=a&b\t<c>\"", "0,1=>>\""},
+         2},
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {

@@ -45,7 +45,8 @@ std::string Encoded(const std::string& xml, QStringConverter::Encoding encoding,
 struct Followed
 {
     bool ok;
-    long long elements, attributes;
+    long long elements, attributes, work;
+    std::string reason;
 };
 
 // The XML followed in blocks ending at the given offsets, the last at the end of the XML.
@@ -62,7 +63,29 @@ Followed Follow(const std::string& xml, std::vector<std::size_t> ends)
     }
     // Once past a bound, the shape stays refused.
     EXPECT_TRUE(ok || !shape.Follow(reinterpret_cast<const unsigned char*>("<r/>"), 4));
-    return {ok, shape.Elements(), shape.Attributes()};
+    return {ok, shape.Elements(), shape.Attributes(), shape.Work(), ok ? std::string() : shape.Reason("p.xml")};
+}
+
+// The XML followed whole, and the same answer when it is split anywhere or given byte by byte.
+Followed FollowedInAnyBlocks(const char* name, const std::string& xml)
+{
+    const Followed whole = Follow(xml, {});
+    std::vector<std::size_t> bytes;
+    for (std::size_t at = 1; at < xml.size(); ++at) {
+        bytes.push_back(at);
+        const Followed split = Follow(xml, {at});
+        if (split.ok != whole.ok || split.reason != whole.reason ||
+            (whole.ok && (split.elements != whole.elements || split.attributes != whole.attributes))) {
+            ADD_FAILURE() << name << ": another answer when split at " << at;
+            break;
+        }
+    }
+    const Followed byByte = Follow(xml, bytes);
+    EXPECT_EQ(byByte.ok, whole.ok) << name << " byte by byte";
+    EXPECT_EQ(byByte.reason, whole.reason) << name << " byte by byte";
+    EXPECT_EQ(byByte.elements, whole.elements) << name << " byte by byte";
+    EXPECT_EQ(byByte.attributes, whole.attributes) << name << " byte by byte";
+    return whole;
 }
 
 TEST(XmlShape, BoundsAreMetExactlyAndOnlyMarkupCountsWhateverTheBlocks)
@@ -111,43 +134,37 @@ TEST(XmlShape, BoundsAreMetExactlyAndOnlyMarkupCountsWhateverTheBlocks)
          "<?xml version=\"1.0\"?><?pi ? > " + tags + " ?><!-- -> - > " + tags + " --><r><!---->" +
              "<![CDATA[ ]> ]] > " + tags + " ]]]><c/><?x?></r><!--" + tags + "-->",
          true, 2, 0},
+        // A document type is refused at its first bytes, before the XML reader parses its declarations.
         {"a document type with an internal subset",
          "<!DOCTYPE r [<!ELEMENT r ANY><!ENTITY e ']> " + tags + "'><!ATTLIST r a CDATA '>'>]><r a=\"&e;\"><c/></r>",
-         true, 2, 1},
+         false, 0, 0},
+        {"a document type cut after its name", "<?xml version=\"1.0\"?>\n<!DOCTYPE", false, 0, 0},
         {"space wherever a tag allows it", "<r\n a = \"1\"\tb\r\n=\n'2' ><c\n/><c ></c\n></r\t>", true, 3, 2},
         // Not XML: the XML reader refuses these; the shape only keeps its footing.
         {"stray end tags", "</a></b><r/>", true, 1, 0},
         {"a cut tag", "<r a=\"1", true, 1, 1},
+        {"declarations that are no document type", "<r><!DOCTYPO r><!X><![CDATA<c/></r>", true, 2, 0},
     };
     for (const auto& c : cases) {
-        const Followed whole = Follow(c.xml, {});
+        const Followed whole = FollowedInAnyBlocks(c.name, c.xml);
         EXPECT_EQ(whole.ok, c.ok) << c.name;
         if (c.ok) {
             EXPECT_EQ(whole.elements, c.elements) << c.name;
             EXPECT_EQ(whole.attributes, c.attributes) << c.name;
         }
-        std::vector<std::size_t> bytes;
-        for (std::size_t at = 1; at < c.xml.size(); ++at) {
-            bytes.push_back(at);
-            const Followed split = Follow(c.xml, {at});
-            if (split.ok != c.ok ||
-                (c.ok && (split.elements != whole.elements || split.attributes != whole.attributes))) {
-                ADD_FAILURE() << c.name << ": another answer when split at " << at;
-                break;
-            }
-        }
-        const Followed byByte = Follow(c.xml, bytes);
-        EXPECT_EQ(byByte.ok, c.ok) << c.name << " byte by byte";
-        EXPECT_EQ(byByte.elements, whole.elements) << c.name << " byte by byte";
-        EXPECT_EQ(byByte.attributes, whole.attributes) << c.name << " byte by byte";
     }
 }
 
-// A comment, CDATA section or instruction is held whole by the XML reader: its text and its end may
-// take as many bytes as a run of text. Split once in the middle (every split of these is too long
-// for the table above).
-TEST(XmlShape, CommentsCDataAndInstructionsAreBoundLikeRunsOfText)
+// A run of text is built whole by the XML reader, and a tag, a comment, a CDATA section or an
+// instruction held whole: each may take as many bytes as a cell's text written as character
+// references, in whatever encoding, and '>' inside a text or a quoted value ends nothing. Split
+// once in the middle (every split of these is too long for the table above).
+TEST(XmlShape, RunsOfTextAndMarkupAreBoundInBytes)
 {
+    constexpr std::size_t kMax = XmlShape::kMaxRunBytes;
+    // A tag's bytes after its '<': "c a=\"", the value, "\"/>".
+    const std::string longestValue = Repeat("a>", int(kMax - 8) / 2);
+    const std::string longestUtf16Text((kMax - 2) / 2, 'x');
     const struct
     {
         const char* name;
@@ -155,14 +172,26 @@ TEST(XmlShape, CommentsCDataAndInstructionsAreBoundLikeRunsOfText)
         bool ok;
         long long elements; // when read whole
     } cases[] = {
-        {"the longest comment", "<r><!--" + std::string(XmlShape::kMaxHeldBytes - 3, 'x') + "--></r>", true, 1},
-        {"a comment too long", "<r><!--" + std::string(XmlShape::kMaxHeldBytes - 2, 'x') + "--></r>", false, 0},
-        {"CDATA too long", "<r><![CDATA[" + std::string(XmlShape::kMaxHeldBytes, 'x') + "]]></r>", false, 0},
-        {"an instruction too long", "<?pi " + std::string(XmlShape::kMaxHeldBytes, 'x') + "?><r/>", false, 0},
+        {"the longest comment", "<r><!--" + std::string(kMax - 3, 'x') + "--></r>", true, 1},
+        {"a comment too long", "<r><!--" + std::string(kMax - 2, 'x') + "--></r>", false, 0},
+        {"CDATA too long", "<r><![CDATA[" + std::string(kMax, 'x') + "]]></r>", false, 0},
+        {"an instruction too long", "<?pi " + std::string(kMax, 'x') + "?><r/>", false, 0},
         {"the longest CDATA twice",
-         "<r><![CDATA[" + std::string(XmlShape::kMaxHeldBytes - 3, 'x') + "]]><![CDATA[" +
-             std::string(XmlShape::kMaxHeldBytes - 3, 'x') + "]]></r>",
+         "<r><![CDATA[" + std::string(kMax - 3, 'x') + "]]><![CDATA[" + std::string(kMax - 3, 'x') + "]]></r>", true,
+         1},
+        // A text's bytes with the '<' that ends it.
+        {"the longest text", "<r>" + std::string(kMax - 1, 'x') + "</r>", true, 1},
+        {"a text too long", "<r>" + std::string(kMax, 'x') + "</r>", false, 0},
+        {"a text too long between '>'", "<r>" + Repeat("x>", int(kMax) / 2) + "</r>", false, 0},
+        {"a text too long at the end", "<r/>" + std::string(kMax + 1, ' '), false, 0},
+        {"the longest tag", "<c a=\"" + longestValue + "\"/>", true, 1},
+        {"a tag too long", "<c a=\"" + longestValue + "a\"/>", false, 0},
+        {"a tag too long in single quotes", "<c a='" + longestValue + "a'/>", false, 0},
+        {"an end tag too long", "<r></r" + std::string(kMax, ' ') + ">", false, 0},
+        {"the longest text in UTF-16", Encoded("<r>" + longestUtf16Text + "</r>", QStringConverter::Utf16LE, false),
          true, 1},
+        {"a text too long in UTF-16", Encoded("<r>" + longestUtf16Text + "x</r>", QStringConverter::Utf16LE, false),
+         false, 0},
     };
     for (const auto& c : cases) {
         for (const std::vector<std::size_t>& ends : {std::vector<std::size_t>{}, {c.xml.size() / 2}}) {
@@ -177,10 +206,93 @@ TEST(XmlShape, CommentsCDataAndInstructionsAreBoundLikeRunsOfText)
 
 TEST(XmlShape, AReasonNamesThePartAndTheBoundInJapanese)
 {
-    const std::string xml = Nested("<e>", "</e>", 300);
-    XmlShape shape;
-    EXPECT_FALSE(shape.Follow(reinterpret_cast<const unsigned char*>(xml.data()), xml.size()));
-    EXPECT_EQ(shape.Reason("xl/表1.xml"), reinterpret_cast<const char*>(u8"xl/表1.xml: 要素の入れ子が深すぎます"));
+    const std::string longValue(XmlShape::kMaxRunBytes, 'a');
+    const struct
+    {
+        std::string xml;
+        const char8_t* reason;
+    } cases[] = {
+        {Nested("<e>", "</e>", 300), u8"xl/表1.xml: 要素の入れ子が深すぎます"},
+        {"<c" + Attributes("a", 300) + "/>", u8"xl/表1.xml: 属性が多すぎる要素があります"},
+        {Nested("<e xmlns:p=\"u\">", "</e>", 70), u8"xl/表1.xml: 名前空間の宣言が多すぎます"},
+        {"<r>" + longValue + "</r>", u8"xl/表1.xml: 32767 文字より長い文字列があります"},
+        {"<r a=\"" + longValue + "\"/>", u8"xl/表1.xml: 長すぎるタグがあります"},
+        {"<!--" + longValue + "-->", u8"xl/表1.xml: 長すぎるコメント、CDATA または処理命令があります"},
+        {"<!DOCTYPE r><r/>", u8"xl/表1.xml: 文書型宣言があります"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-7\"?><r/>", u8"xl/表1.xml: 対応していない文字コードです: UTF-7"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-16LE\"?><r/>",
+         u8"xl/表1.xml: 宣言と違う文字コードで書かれています: UTF-16LE"},
+        {"\x4C\x6F\xA7\x94", u8"xl/表1.xml: 対応していない文字コードです: EBCDIC"},
+        {"<?xml version=\"1.0\"" + std::string(300, ' ') + "?><r/>", u8"xl/表1.xml: XML 宣言が長すぎます"},
+    };
+    for (const auto& c : cases) {
+        XmlShape shape;
+        EXPECT_FALSE(shape.Follow(reinterpret_cast<const unsigned char*>(c.xml.data()), c.xml.size()));
+        EXPECT_EQ(shape.Reason("xl/表1.xml"), reinterpret_cast<const char*>(c.reason));
+    }
+}
+
+// An XML declaration may name the encoding the XML reader decodes the rest of the part by, which
+// the shape must follow too: only encodings that keep markup in ASCII bytes, or UTF-16 in the code
+// units the first bytes told, pass. An encoding the reader keeps whatever is declared (UTF-8) passes.
+TEST(XmlShape, APartIsFollowedOnlyInTheEncodingItDeclares)
+{
+    const auto declared = [](const std::string& encoding) {
+        return "<?xml version=\"1.0\" encoding=\"" + encoding + "\" standalone=\"yes\"?><r/>";
+    };
+    const struct
+    {
+        const char* name;
+        std::string xml;
+        bool ok;
+    } cases[] = {
+        {"UTF-8", declared("UTF-8"), true},
+        {"Shift_JIS, in any case", declared("shift_JIS"), true},
+        {"windows-1252", declared("windows-1252"), true},
+        {"no encoding", "<?xml version=\"1.0\"?><r/>", true},
+        {"no declaration", "<r/>", true},
+        {"an instruction named like a declaration", "<?xml-stylesheet encoding=\"UTF-7\"?><r/>", true},
+        {"spaces and single quotes", "<?xml version = '1.0'\n encoding = 'UTF-7' ?><r/>", false},
+        {"UTF-7", declared("UTF-7"), false},
+        {"an EBCDIC code page", declared("IBM037"), false},
+        {"a name unknown", declared("X-NO-SUCH-ENCODING"), false},
+        {"UTF-16 in bytes", declared("UTF-16"), false},
+        {"UTF-16", Encoded(declared("UTF-16"), QStringConverter::Utf16LE, true), true},
+        {"UTF-16BE", Encoded(declared("UTF-16BE"), QStringConverter::Utf16BE, false), true},
+        {"UTF-8 in UTF-16", Encoded(declared("UTF-8"), QStringConverter::Utf16BE, true), true},
+        {"UTF-16LE in big-endian UTF-16", Encoded(declared("UTF-16LE"), QStringConverter::Utf16BE, true), false},
+        {"Shift_JIS in UTF-16", Encoded(declared("Shift_JIS"), QStringConverter::Utf16LE, true), false},
+        {"UTF-16 in UTF-32", Encoded(declared("UTF-16"), QStringConverter::Utf32LE, false), false},
+        {"EBCDIC", "\x4C\x6F\xA7\x94\x40\xA5\x85\x99", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FollowedInAnyBlocks(c.name, c.xml).ok, c.ok) << c.name;
+}
+
+// Markup the XML reader holds unfinished is looked through again for every block it is given: a
+// long tag, comment or instruction costs the square of its bytes, where a text of the same bytes,
+// and short markup, cost nothing beyond their names.
+TEST(XmlShape, MarkupHeldAcrossTheReadersBlocksIsCountedAsWork)
+{
+    const std::string value = Repeat("a>", 80000);
+    const struct
+    {
+        const char* name;
+        std::string xml;
+        long long least, most;
+    } cases[] = {
+        {"short tags", "<r>" + Repeat("<c a=\"" + std::string(400, 'a') + "\"/>", 500) + "</r>", 500 / 4, 500 / 4},
+        {"a long text", "<r>" + value + "</r>", 0, 0},
+        // About what the reader takes for them, in steps of a tenth of a microsecond.
+        {"a long tag", "<r a=\"" + value + "\"/>", 150000, 400000},
+        {"a long comment", "<!--" + value + "--><r/>", 150000, 400000},
+        {"a tag twice as long", "<r a=\"" + value + value + "\"/>", 700000, 1600000},
+    };
+    for (const auto& c : cases) {
+        const long long work = Follow(c.xml, {}).work;
+        EXPECT_GE(work, c.least) << c.name;
+        EXPECT_LE(work, c.most) << c.name;
+    }
 }
 
 // The part's device follows every block it hands the XML reader, not only the first, and counts
@@ -200,7 +312,7 @@ TEST(XmlShape, APartsDeviceCountsEveryBlockThatPasses)
     EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
     EXPECT_TRUE(device.Ended());
     // 40,000 attributes, and 20,000 comparisons of each cell's second attribute with its first.
-    EXPECT_EQ(device.NameWork(), 40000 / 4 + 20000 / 4);
+    EXPECT_EQ(device.MarkupWork(), 40000 / 4 + 20000 / 4);
 }
 
 } // namespace xml_shape_test
