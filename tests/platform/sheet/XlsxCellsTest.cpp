@@ -29,7 +29,7 @@ std::vector<std::string> Cells(const SheetWorksheet& sheet)
     for (const auto& [position, value] : sheet.AllCells()) {
         std::string text = std::to_string(position.first) + "," + std::to_string(position.second) + "=";
         switch (value.GetKind()) {
-        case SheetValue::Kind::Text: text += "\"" + std::string(value.GetText()) + "\""; break;
+        case SheetValue::Kind::Text: text.append("\"").append(value.GetText()).append("\""); break;
         case SheetValue::Kind::Number: text += SheetNumberText(value.GetNumber()); break;
         case SheetValue::Kind::Boolean: text += value.GetNumber() != 0 ? "TRUE" : "FALSE"; break;
         case SheetValue::Kind::Empty: break;
