@@ -5,6 +5,9 @@
 #include <new>
 #include <stdexcept>
 
+// The reader's budget counts a cell as its position and a value of this size.
+static_assert(sizeof(SheetValue) == 24);
+
 // A long text and the number of values that hold it; its bytes follow it.
 struct SheetValue::Block
 {
