@@ -84,7 +84,8 @@ public:
     void Step(std::uint64_t partBytes, long long steps);
     // A part read to its end: its bytes stay spent.
     void EndPart(std::uint64_t partBytes);
-    // A cell that holds a value, as written (not each of its repetitions), with its text's bytes.
+    // A cell that holds a value, as written (not each of its repetitions), with the bytes of the
+    // text written in it (none for a text of the string table, whose bytes were spent there).
     void EarnCell(std::size_t textBytes);
     // A sheet costs what many steps cost: its own reading and keeping.
     void SpendSheet();
