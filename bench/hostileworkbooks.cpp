@@ -186,6 +186,27 @@ void RegisterAll()
     Register("tag.ods", [] { return hw::Deflated(hw::Ods(hw::OdsLongTags(kLongTagBytes, 1))); });
     Register("tags.xlsx", [] { return hw::Deflated(hw::XlsxLongTags(kBoundTagBytes, kBoundTags)); });
     Register("tags.ods", [] { return hw::Deflated(hw::Ods(hw::OdsLongTags(kBoundTagBytes, kBoundTags))); });
+    // One text of 32,767 characters shown by 16,300 cells, along a row and down the first column
+    // (a file of the imports each), and the most text a workbook may show; a short text shown by
+    // 4.7 million cells, and the most cells a workbook may hold, in a row and down six columns.
+    // Empty rows as openpyxl writes them, to every sheet's last row; and padding of empty rows that
+    // never move down the sheet: the same row again, and rows past the last.
+    Register("text-row.xlsx", [] { return hw::Deflated(hw::XlsxSharedText(32767, 1, 16300)); });
+    Register("text-column.xlsx", [] { return hw::Deflated(hw::XlsxSharedText(32767, 16300, 1)); });
+    Register("text-row.ods", [] { return hw::Deflated(hw::Ods(hw::OdsRepeatedText(32767, 1, 16300))); });
+    Register("text-column.ods", [] { return hw::Deflated(hw::Ods(hw::OdsRepeatedText(32767, 16300, 1))); });
+    Register("most-text-column.xlsx", [] { return hw::Deflated(hw::XlsxSharedText(32767, 4000, 1)); });
+    Register("most-text-items.ods", [] { return hw::Deflated(hw::Ods(hw::OdsRepeatedText(32767, 70, 27, true))); });
+    Register("short-text.ods", [] { return hw::Deflated(hw::Ods(hw::OdsRepeatedText(16, 289, 16384))); });
+    Register("most-cells.ods", [] { return hw::Deflated(hw::Ods(hw::OdsRepeatedText(16, 380, 16384))); });
+    Register("most-cells-column.ods", [] { return hw::Deflated(hw::Ods(hw::OdsRepeatedText(16, 1048575, 6))); });
+    Register("short-text.xlsx", [] { return hw::Deflated(hw::XlsxSharedText(16, 289, 16384)); });
+    Register("empty-rows.xlsx", [] { return hw::Deflated(hw::XlsxEmptyRows(3, 100000)); });
+    Register("full-empty-rows.xlsx", [] { return hw::Deflated(hw::XlsxEmptyRows(3, 1048576)); });
+    Register("same-row.xlsx",
+             [] { return hw::Deflated(hw::XlsxPaddingRows("<row r=\"2\"/>", "<row r=\"2\"/>", kPartBytes / 12)); });
+    Register("past-rows.xlsx",
+             [] { return hw::Deflated(hw::XlsxPaddingRows("<row r=\"1048576\"/>", "<row/>", kPartBytes / 6)); });
 }
 
 } // namespace hostileworkbooks_cpp

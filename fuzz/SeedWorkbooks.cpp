@@ -1,9 +1,9 @@
 // Writes the seeds of a fuzz target into the folder given. For the workbook target: .xlsx files
 // as the program's export writes them, the kinds of .ods and .xlsx files the imports read (inline
-// strings, formulas with cached results, repeated rows and cells, several paragraphs) and small
-// versions of the workbooks built to make the reader work for nothing, and files refused before
-// their cells are read (protected by a password, or without content). For the .ods content
-// target: the content.xml texts of such .ods files.
+// strings, formulas with cached results, repeated rows and cells, several paragraphs, values a
+// cell's type cannot hold, strict packages), small versions of the workbooks built to make the
+// reader work for nothing, and files refused before their cells are read (protected by a password,
+// or without content). For the .ods content target: the content.xml texts of such .ods files.
 #include "platform/sheet/Workbook.h"
 #include "tests/excel/HandMadeWorkbooks.h"
 #include "tests/excel/HostileWorkbooks.h"
@@ -55,14 +55,47 @@ const std::string kOdsRows =
     "<table:table-cell table:formula=\"of:=1+1\" office:value-type=\"float\" office:value=\"2\"/>"
     "</table:table-row>";
 
+// Values a cell's type cannot hold: numbers past a double, infinite or not a number, and dates that
+// are none (seconds that are no number, a year past four digits, a month out of its range).
+const std::string kOdsOddValues =
+    "<table:table-row>"
+    "<table:table-cell office:value-type=\"float\" office:value=\"INF\"><text:p>inf</text:p></table:table-cell>"
+    "<table:table-cell office:value-type=\"float\" office:value=\"NaN\"><text:p>#NUM!</text:p></table:table-cell>"
+    "<table:table-cell office:value-type=\"currency\" office:value=\"-Infinity\"/>"
+    "<table:table-cell office:value-type=\"float\" office:value=\"1e400\"><text:p>1E+400</text:p></table:table-cell>"
+    "</table:table-row><table:table-row>"
+    "<table:table-cell office:value-type=\"date\" office:date-value=\"2024-01-15T13:45:nan\"/>"
+    "<table:table-cell office:value-type=\"date\" office:date-value=\"2024-01-15T13:45:inf\"/>"
+    "<table:table-cell office:value-type=\"date\" office:date-value=\"2024-01-15T13:45:1e300\"/>"
+    "<table:table-cell office:value-type=\"date\" office:date-value=\"99999999999-01-01\"/>"
+    "<table:table-cell office:value-type=\"date\" office:date-value=\"2024-99-99\"><text:p>x</text:p>"
+    "</table:table-cell><table:table-cell office:value-type=\"date\" office:date-value=\"2024-02-29T23:59:59.5Z\"/>"
+    "</table:table-row>";
+
+// The same in an .xlsx.
+const std::string kXlsxOddValues =
+    "<row r=\"1\"><c r=\"A1\"><v>INF</v></c><c r=\"B1\"><v>NaN</v></c><c r=\"C1\"><v>-Infinity</v></c>"
+    "<c r=\"D1\"><v>1e400</v></c></row><row r=\"2\"><c r=\"A2\" t=\"d\"><v>2024-01-15T13:45:nan</v></c>"
+    "<c r=\"B2\" t=\"d\"><v>2024-01-15T13:45:inf</v></c><c r=\"C2\" t=\"d\"><v>2024-01-15T13:45:1e300</v></c>"
+    "<c r=\"D2\" t=\"d\"><v>99999999999-01-01</v></c><c r=\"E2\" t=\"d\"><v>2024-99-99</v></c>"
+    "<c r=\"F2\" t=\"d\"><v>2024-02-29T23:59:59.5+09:00</v></c></row>";
+
 // Small versions of the .ods contents built to make the reader work for nothing.
 std::vector<std::pair<std::string, hw::Content>> HostileContents()
 {
-    return {{"attributes", hw::OdsAttributeCells(300)},
-            {"nested", hw::OdsNestedPrefixes(300)},
-            {"tables", hw::OdsEmptyTables(1000)},
-            {"doctype", hw::OdsDocumentType(100)},
-            {"tags", hw::OdsLongTags(2000, 3)}};
+    return {{"attributes", hw::OdsAttributeCells(300)}, {"nested", hw::OdsNestedPrefixes(300)},
+            {"tables", hw::OdsEmptyTables(1000)},       {"doctype", hw::OdsDocumentType(100)},
+            {"tags", hw::OdsLongTags(2000, 3)},         {"repeated-text", hw::OdsRepeatedText(300, 50, 3, true)}};
+}
+
+// The parts of a strict package: its own namespaces for the sheets, the relationships and their types.
+hm::Parts StrictParts()
+{
+    return hm::Edited(hm::XlsxParts(kXlsxOddValues, {"shared"}), {},
+                      {{"http://schemas.openxmlformats.org/spreadsheetml/2006/main",
+                        "http://purl.oclc.org/ooxml/spreadsheetml/main"},
+                       {"http://schemas.openxmlformats.org/officeDocument/2006/relationships",
+                        "http://purl.oclc.org/ooxml/officeDocument/relationships"}});
 }
 
 std::vector<Seed> WorkbookSeeds()
@@ -99,6 +132,15 @@ std::vector<Seed> WorkbookSeeds()
         {"doctype-sheet.xlsx", hw::Stored(hw::XlsxDocumentType("xl/worksheets/sheet1.xml", 100))},
         {"utf7.xlsx", hw::Stored(hw::XlsxUtf7DocumentType(100))},
         {"tags.xlsx", hw::Stored(hw::XlsxLongTags(2000, 3))},
+        {"odd-values.xlsx", hm::Xlsx(kXlsxOddValues)},
+        {"odd-values.ods", hm::Ods(kOdsOddValues)},
+        {"strict.xlsx", hm::StoredZip(StrictParts())},
+        {"row-numbers.xlsx", hm::Xlsx("<row r=\"9223372036854775807\"/><row r=\"9223372036854775808\"><c><v>1</v>"
+                                      "</c></row><row r=\"99999999999999999999999\"/>")},
+        {"shared-text.xlsx", hw::Stored(hw::XlsxSharedText(300, 50, 3))},
+        {"empty-rows.xlsx", hw::Stored(hw::XlsxEmptyRows(3, 300))},
+        {"same-row.xlsx", hw::Stored(hw::XlsxPaddingRows("<row r=\"2\"/>", "<row r=\"2\"/>", 1000))},
+        {"past-rows.xlsx", hw::Stored(hw::XlsxPaddingRows("<row r=\"1048576\"/>", "<row/>", 1000))},
     };
     for (const auto& [name, content] : HostileContents())
         seeds.push_back({name + ".ods", hw::Stored(hw::Ods(content))});
@@ -107,7 +149,8 @@ std::vector<Seed> WorkbookSeeds()
 
 std::vector<Seed> OdsContentSeeds()
 {
-    std::vector<Seed> seeds = {{"cells.xml", hm::OdsParts(kOdsRows).back().second}};
+    std::vector<Seed> seeds = {{"cells.xml", hm::OdsParts(kOdsRows).back().second},
+                               {"odd-values.xml", hm::OdsParts(kOdsOddValues).back().second}};
     for (const auto& [name, content] : HostileContents())
         seeds.push_back({name + ".xml", QByteArray::fromStdString(hw::Text(content))});
     return seeds;

@@ -93,16 +93,18 @@ private:
         const std::string type = m_reader.Attribute("value-type", kOfficeNs).value_or("");
         if (!m_sheet || m_column + columns > kSheetMaxColumns || (!type.empty() && m_row + m_rowRepeat > kSheetMaxRows))
             Damage("content.xml: シートの外にセルがあります");
-        // Only a text can be an error shown as text; asked before the text moves the reader on.
+        // Asked before the text moves the reader on.
         const bool formula = type == "string" && m_reader.Attribute("formula", kTableNs).has_value();
         SheetValue value = Value(type);
-        // A formula's error holds no value; some programs write it as the text it shows.
-        if (formula && IsErrorText(value))
+        // An error holds no value: a formula's, which some programs write as the text it shows, and
+        // that of a value its type cannot hold (a number no double holds), shown as its error.
+        if ((formula || type != "string") && IsErrorText(value))
             value = {};
         if (!value.IsEmpty()) {
             m_budget.EarnCell(value.GetText().size());
             // The whole block is paid for before its first cell: a long text repeated far is
-            // refused at once rather than copied until the budget runs out.
+            // refused at once. Its cells share the text.
+            m_cells.Hold(value.SharedBytes());
             m_cells.Spend(m_rowRepeat * columns, value.GetText().size());
             for (long long r = m_row; r < m_row + m_rowRepeat; ++r)
                 for (long long c = m_column; c < m_column + columns; ++c)
@@ -117,13 +119,15 @@ private:
             return {};
         if (type == "boolean")
             return SheetValue::Boolean(m_reader.Attribute("boolean-value", kOfficeNs) == "true");
+        // A number no double holds (past the largest, infinite, not a number) and a date that is
+        // none are read as the text the cell shows.
         if (type == "float" || type == "percentage" || type == "currency") {
             double number = 0;
-            // A number past what a double holds is read as the text the cell shows.
             if (ReadNumber(m_reader.Attribute("value", kOfficeNs).value_or(""), number, "content.xml"))
                 return SheetValue::Number(number);
         } else if (type == "date") {
-            return SheetValue::Text(DateText(m_reader.Attribute("date-value", kOfficeNs).value_or(""), "content.xml"));
+            if (auto date = DateText(m_reader.Attribute("date-value", kOfficeNs).value_or("")))
+                return SheetValue::Text(*date);
         }
         if (type == "string")
             if (const auto text = m_reader.Attribute("string-value", kOfficeNs))

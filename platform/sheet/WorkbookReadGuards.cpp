@@ -2,6 +2,7 @@
 
 #include "platform/sheet/Workbook.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,11 +12,18 @@ namespace workbook_read_guards_cpp {
 
 using namespace workbook_read;
 
-// What the cells read may cost, far more than any workbook of this program needs: a few bytes of
-// XML can ask for much more (repetitions, one long text in many cells) and would take gigabytes.
-constexpr long long kMaxCellBytes = 512LL << 20;
-// A cell as the sheet keeps it (value and map node), and the text beyond what fits in the value.
-constexpr long long kCellBytes = 96;
+// What the cells read may cost, far more than any workbook of this program needs (its export of
+// 16,000 files holds 3.8 million cells showing 27 MB of text): a few bytes of XML can ask for
+// much more (repetitions, one long text in many cells) and would take gigabytes. What the sheets
+// keep, their cells and the texts held for them: 6 million cells at most, each read in about a
+// microsecond.
+constexpr long long kMaxKeptBytes = 384LL << 20;
+// What the cells show, every copy of a text counted: the imports copy each cell's text out of it,
+// into the model and its lookups, at about 5 ns a byte.
+constexpr long long kMaxShownBytes = 128LL << 20;
+// A cell as the sheet keeps it (its position and a value of 24 bytes), and as much again that its
+// array may keep free for more.
+constexpr long long kCellBytes = 64;
 // What reading XML may cost besides what its cells earn: about a second of the XML reader.
 constexpr long long kBaseSteps = 8LL << 20;
 constexpr std::uint64_t kBaseBytes = 64ULL << 20;
@@ -28,9 +36,61 @@ constexpr std::uint64_t kBytesPerCell = 160;
 // A sheet's cost in steps: its reading and keeping weigh more than a cell's, and a few bytes of
 // XML must not make millions of them.
 constexpr long long kStepsPerSheet = 4096;
-// An empty row is charged as a row of cells, so that empty rows beside real cells are paid for by
-// little more than the base allowance.
+// An empty row that is padding (one that does not move down the sheet) is charged as a row of
+// cells, so that such rows are paid for by little more than the base allowance.
 constexpr long long kStepsPerEmptyRow = 4 * kStepsPerCell;
+
+// The number `count` digits at `at` write; -1 when the text ends or another character stands there.
+int Digits(std::string_view text, std::size_t at, std::size_t count)
+{
+    if (at + count > text.size())
+        return -1;
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+bool InRange(int value, int first, int last)
+{
+    return value >= first && value <= last;
+}
+
+bool At(std::string_view text, std::size_t at, char c)
+{
+    return at < text.size() && text[at] == c;
+}
+
+int DaysInMonth(int year, int month)
+{
+    constexpr std::array<int, 12> days = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    return month == 2 && leap ? 29 : days[std::size_t(month - 1)];
+}
+
+// The end of a time's fraction of a second (".5") at `at`, or `at` when there is none; npos when
+// the point stands without digits.
+std::size_t FractionEnd(std::string_view text, std::size_t at)
+{
+    if (!At(text, at, '.'))
+        return at;
+    std::size_t end = at + 1;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    return end > at + 1 ? end : std::string_view::npos;
+}
+
+// Whether the text is a time zone ("Z", "+09:00", "-05:30") or nothing.
+bool IsZone(std::string_view text)
+{
+    if (text.empty() || text == "Z")
+        return true;
+    return text.size() == 6 && (text[0] == '+' || text[0] == '-') && At(text, 3, ':') &&
+           InRange(Digits(text, 1, 2), 0, 14) && InRange(Digits(text, 4, 2), 0, 59);
+}
 
 bool IsHex(char c)
 {
@@ -154,28 +214,49 @@ bool ReadNumber(std::string_view written, double& number, const std::string& par
     const bool whole = end == text.data() + text.size();
     if (error == std::errc::result_out_of_range && whole)
         return false;
-    if (error != std::errc() || !whole || !std::isfinite(number))
+    if (error != std::errc() || !whole)
         Damage(part + ": 数でない数があります: " + std::string(text.substr(0, 40)));
-    return true;
+    return std::isfinite(number);
 }
 
-std::string DateText(std::string_view iso, const std::string& part)
+std::optional<std::string> DateText(std::string_view iso)
 {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    double second = 0;
-    const std::string text(iso.substr(0, 64));
-    const int fields = std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%lf", &year, &month, &day, &hour, &minute, &second);
-    if (fields != 3 && fields != 6)
-        Damage(part + ": 日付でない日付があります: " + text.substr(0, 40));
-    char out[64];
-    std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, int(second));
+    using namespace guards;
+    const std::string_view text = Trimmed(iso);
+    const int year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
+    if (year < 0 || !At(text, 4, '-') || !At(text, 7, '-') || !InRange(month, 1, 12) ||
+        !InRange(day, 1, DaysInMonth(year, month)))
+        return std::nullopt;
+    int hour = 0, minute = 0, second = 0;
+    std::size_t end = 10;
+    if (At(text, end, 'T')) {
+        hour = Digits(text, 11, 2);
+        minute = Digits(text, 14, 2);
+        second = Digits(text, 17, 2);
+        if (!InRange(hour, 0, 23) || !At(text, 13, ':') || !InRange(minute, 0, 59) || !At(text, 16, ':') ||
+            !InRange(second, 0, 59))
+            return std::nullopt;
+        end = FractionEnd(text, 19);
+    }
+    if (end == std::string_view::npos || !IsZone(text.substr(end)))
+        return std::nullopt;
+    char out[32];
+    std::snprintf(out, sizeof out, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
     return out;
 }
 
 void CellBudget::Spend(long long cells, std::size_t textBytes)
 {
-    m_bytes += cells * (guards::kCellBytes + (textBytes > 15 ? static_cast<long long>(textBytes) + 1 : 0));
-    if (m_bytes > guards::kMaxCellBytes)
+    m_keptBytes += cells * guards::kCellBytes;
+    m_shownBytes += cells * static_cast<long long>(textBytes);
+    if (m_keptBytes > guards::kMaxKeptBytes || m_shownBytes > guards::kMaxShownBytes)
+        TooLarge();
+}
+
+void CellBudget::Hold(std::size_t bytes)
+{
+    m_keptBytes += static_cast<long long>(bytes);
+    if (m_keptBytes > guards::kMaxKeptBytes)
         TooLarge();
 }
 

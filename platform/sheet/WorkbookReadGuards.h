@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -57,22 +58,30 @@ std::string DecodeEscapes(std::string_view utf8);
 // The text without the XML spaces at its ends.
 std::string_view Trimmed(std::string_view text);
 
-// A number as written ("1.5", " -2e-3 "), read to the nearest double; false when it is too large
-// or too small for a double. Anything else is damage in the named part.
+// A number as written ("1.5", " -2e-3 "), read to the nearest double; false when no double holds
+// it: too large or too small for one, infinite or not a number (as LibreOffice writes INF, and
+// JavaScript writers NaN and Infinity). Anything else is damage in the named part.
 bool ReadNumber(std::string_view written, double& number, const std::string& part);
 
-// "2024-01-15" or "2024-01-15T13:45:30.5" as "2024-01-15 13:45:30"; damage in the named part when
-// the text is no date.
-std::string DateText(std::string_view iso, const std::string& part);
+// "2024-01-15", "2024-01-15T13:45:30.5" or with a zone ("Z", "+09:00") as "2024-01-15 13:45:30";
+// none when the text is no date of a year 0000 to 9999 (a month, day or time out of its range, a
+// second that is no number of seconds).
+std::optional<std::string> DateText(std::string_view iso);
 
-// What the cells read so far cost; throws Refused once that passes what a workbook may cost.
+// What the cells read cost: each cell's keeping in its sheet, and the text it shows, counted for
+// every cell that shows it, as each import takes it out cell by cell; throws Refused once either
+// passes what a workbook may cost. A text shown by many cells is held once, and costs its holding
+// once.
 class CellBudget
 {
 public:
+    // Cells each showing a text of `textBytes` bytes (0 for other values).
     void Spend(long long cells, std::size_t textBytes);
+    // A text held for the cells that show it.
+    void Hold(std::size_t bytes);
 
 private:
-    long long m_bytes = 0;
+    long long m_keptBytes = 0, m_shownBytes = 0;
 };
 
 // What reading a workbook's XML may cost: every step of the XML reader (an element, an end tag, a
@@ -88,11 +97,12 @@ public:
     void Step(std::uint64_t partBytes, long long steps);
     // A part read to its end: its bytes stay spent.
     void EndPart(std::uint64_t partBytes);
-    // A cell that holds a value, as written (not each of its repetitions), with its text's bytes.
+    // A cell that holds a value, as written (not each of its repetitions), with the bytes of the
+    // text written in it (none for a text of the string table, whose bytes were spent there).
     void EarnCell(std::size_t textBytes);
     // A sheet costs what many steps cost: its own reading and keeping.
     void SpendSheet();
-    // A row that held no cell costs what a row of a few cells costs.
+    // A row without a cell that is padding (see XlsxSheet) costs what a row of a few cells costs.
     void SpendEmptyRow();
 
 private:
@@ -102,7 +112,8 @@ private:
     std::uint64_t m_partsBytes = 0, m_allowedBytes;
 };
 
-// Puts a value read into the sheet; a cell outside the sheet is damage.
+// Puts a value read into the sheet, charging the cell and the text it shows (its holding is charged
+// where the text was read); a cell outside the sheet is damage.
 void PlaceCell(SheetWorksheet& sheet, CellBudget& budget, long long row, long long col, SheetValue value);
 
 // The area of a reference as the sheet parts write it ("Sheet1!$A$1:$B$2"), 0-based top, left,

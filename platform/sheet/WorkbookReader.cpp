@@ -131,7 +131,7 @@ std::unique_ptr<SheetWorkbook> ReadXlsx(const ZipPackage& zip)
     const XlsxPackage package = XlsxPackage::Find(zip, budget);
     XlsxStrings strings;
     if (package.strings)
-        strings.Read(zip, *package.strings, budget);
+        strings.Read(zip, *package.strings, budget, cells);
     auto book = std::make_unique<SheetWorkbook>(0);
     for (const XlsxPackage::Sheet& sheet : package.sheets) {
         SheetWorksheet& target = book->AddSheet(sheet.name);

@@ -87,7 +87,7 @@ void WriteXlsx(const SheetWorkbook& book, const std::string& file, const QString
             const auto column = lxw_col_t(position.second);
             lxw_error result = LXW_NO_ERROR;
             if (value.GetKind() == SheetValue::Kind::Text)
-                result = worksheet_write_string(ws, row, column, value.GetText().c_str(), nullptr);
+                result = worksheet_write_string(ws, row, column, std::string(value.GetText()).c_str(), nullptr);
             else if (value.GetKind() == SheetValue::Kind::Boolean)
                 result = worksheet_write_boolean(ws, row, column, value.GetNumber() != 0, nullptr);
             else if (value.GetKind() == SheetValue::Kind::Number)

@@ -6,7 +6,9 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <string>
@@ -18,12 +20,20 @@ namespace xlsx_package_cpp {
 using namespace workbook_read;
 
 constexpr std::string_view kRelationshipsNs = "http://schemas.openxmlformats.org/package/2006/relationships";
-constexpr std::string_view kDocumentRelationships =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+// The namespace of a document's relationships, which is also where their types are named: as
+// transitional packages name it, and as strict ones do.
+constexpr std::array<std::string_view, 2> kDocumentRelationships = {
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships",
+    "http://purl.oclc.org/ooxml/officeDocument/relationships",
+};
 
-bool EndsWith(std::string_view text, std::string_view end)
+// Whether the relationship type is the document relationship of that name ("worksheet").
+bool IsType(std::string_view type, std::string_view name)
 {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+    return std::any_of(kDocumentRelationships.begin(), kDocumentRelationships.end(), [&](std::string_view ns) {
+        return type.size() == ns.size() + 1 + name.size() && type.starts_with(ns) && type[ns.size()] == '/' &&
+               type.ends_with(name);
+    });
 }
 
 struct Relationship
@@ -104,7 +114,16 @@ Relationships ReadRelationships(const ZipPackage& zip, const std::string& source
 Relationships::const_iterator FirstOfType(const Relationships& relationships, std::string_view type)
 {
     return std::find_if(relationships.begin(), relationships.end(),
-                        [&](const auto& relationship) { return EndsWith(relationship.second.type, type); });
+                        [&](const auto& relationship) { return IsType(relationship.second.type, type); });
+}
+
+// The relationship id of the workbook's sheet the reader stands on, in either namespace.
+std::string SheetRelationshipId(PartReader& reader)
+{
+    for (const std::string_view ns : kDocumentRelationships)
+        if (std::optional<std::string> id = reader.Attribute("id", ns))
+            return *id;
+    return {};
 }
 
 struct SheetEntry
@@ -127,8 +146,7 @@ std::vector<SheetEntry> WorkbookSheets(const ZipPackage& zip, const ZipPackage::
             throw Refused{Refusal::NotWorkbook, {}};
         if (reader.LocalName() != "sheet")
             continue;
-        SheetEntry sheet{reader.Attribute("name").value_or(""),
-                         reader.Attribute("id", kDocumentRelationships).value_or("")};
+        SheetEntry sheet{reader.Attribute("name").value_or(""), SheetRelationshipId(reader)};
         if (!names.insert(sheet.name).second)
             Damage(reader.Name() + ": 同じ名前のシートが二つあります: " + sheet.name);
         // Every sheet is kept and read: a few bytes must not make millions of them.
@@ -157,7 +175,7 @@ XlsxPackage XlsxPackage::Find(const ZipPackage& zip, workbook_read::ReadBudget& 
     // A package whose own relationships part is missing has lost the way to its workbook.
     PartEntry(zip, RelationshipsPart(""));
     const Relationships packageRelationships = ReadRelationships(zip, "", budget);
-    const auto document = FirstOfType(packageRelationships, "/officeDocument");
+    const auto document = FirstOfType(packageRelationships, "officeDocument");
     if (document == packageRelationships.end())
         throw Refused{Refusal::NotWorkbook, {}};
     const std::string workbookName = ResolveTarget("", document->second);
@@ -172,13 +190,13 @@ XlsxPackage XlsxPackage::Find(const ZipPackage& zip, workbook_read::ReadBudget& 
             Damage(sheet.name + ": ブックがこのシートの部品を示していません");
         const ZipPackage::Entry& part = PartEntry(zip, ResolveTarget(workbookName, relationship->second));
         // Chart and dialog sheets hold no cells.
-        const bool worksheet = EndsWith(relationship->second.type, "/worksheet");
+        const bool worksheet = IsType(relationship->second.type, "worksheet");
         // One part read for many sheets would cost its reading as many times.
         if (worksheet && !read.insert(&part).second)
             Damage(part.name + ": 二つのシートの部品です");
         package.sheets.push_back({sheet.name, worksheet ? &part : nullptr});
     }
-    const auto strings = FirstOfType(relationships, "/sharedStrings");
+    const auto strings = FirstOfType(relationships, "sharedStrings");
     if (strings != relationships.end())
         package.strings = &PartEntry(zip, ResolveTarget(workbookName, strings->second));
     return package;

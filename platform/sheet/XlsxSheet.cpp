@@ -3,6 +3,7 @@
 #include "platform/sheet/Workbook.h"
 #include "platform/sheet/XlsxStrings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -13,14 +14,22 @@ namespace xlsx_sheet_cpp {
 
 using namespace workbook_read;
 
-// A number too large or too small for a double is kept as the text it shows, as a spreadsheet
-// program shows it.
+// A number no double holds (too large or too small for one, infinite, not a number) is kept as the
+// text written for it, as the program that wrote it shows it.
 SheetValue NumberValue(std::string_view written, const std::string& part)
 {
     double number = 0;
     if (ReadNumber(written, number, part))
         return SheetValue::Number(number);
     return SheetValue::Text(CellText(Trimmed(written)));
+}
+
+// A date as "YYYY-MM-DD hh:mm:ss"; one that is none is kept as the text written for it, as a number
+// no double holds is.
+SheetValue DateValue(std::string_view written)
+{
+    const std::optional<std::string> date = DateText(written);
+    return SheetValue::Text(date ? *date : CellText(Trimmed(written)));
 }
 
 unsigned long long StringIndex(std::string_view written, const std::string& part)
@@ -41,6 +50,22 @@ SheetValue BooleanValue(std::string_view written, const std::string& part)
     if (text == "0" || text == "false")
         return SheetValue::Boolean(false);
     Damage(part + ": 真偽値でない真偽値があります");
+}
+
+// A row's 0-based index by its number; none for a row without one or with a malformed one, which
+// follows the row before. A number past what a long long holds lies past the sheet's last row, as
+// surely as 1048577 does.
+std::optional<long long> RowIndex(const std::optional<std::string>& written)
+{
+    if (!written)
+        return std::nullopt;
+    unsigned long long r = 0;
+    const auto [end, error] = std::from_chars(written->data(), written->data() + written->size(), r);
+    if (error == std::errc::result_out_of_range || (error == std::errc() && r > kSheetMaxRows))
+        return kSheetMaxRows;
+    if (error != std::errc() || r < 1)
+        return std::nullopt;
+    return static_cast<long long>(r) - 1;
 }
 
 // What a cell holds besides its type: its cached or stored value (<v>) and its inline text (<is>).
@@ -77,21 +102,20 @@ void XlsxSheet::ReadSheetData(PartReader& reader)
     }
 }
 
-// A row without a cell is padding but for the few a program writes for a row's height or style.
+// Empty rows cost what their bytes cost where they move down the sheet, as a writer's rows left
+// empty do (a sheet has room for as many); one at or above a row read before, or past the sheet's
+// last row, is padding, and costs what a row of a few cells costs.
 void XlsxSheet::EndRow()
 {
-    if (!m_rowHasCells)
+    if (!m_rowHasCells && (m_row <= m_lowestRow || m_row >= kSheetMaxRows))
         m_budget.SpendEmptyRow();
+    m_lowestRow = std::max(m_lowestRow, m_row);
     m_rowHasCells = false;
 }
 
 void XlsxSheet::Row(PartReader& reader)
 {
-    const std::optional<std::string> reference = reader.Attribute("r");
-    long long r = 0;
-    const bool ok =
-        reference && std::from_chars(reference->data(), reference->data() + reference->size(), r).ec == std::errc();
-    m_row = ok && r >= 1 ? r - 1 : m_row + 1;
+    m_row = xlsx_sheet_cpp::RowIndex(reader.Attribute("r")).value_or(m_row + 1);
     m_column = -1;
     m_rowHasCells = false;
 }
@@ -133,10 +157,10 @@ void XlsxSheet::Cell(PartReader& reader)
             Place(part, NumberValue(written.value, part));
     } else if (type == "s") {
         if (written.hasValue) {
-            const std::string* text = m_strings.Get(StringIndex(written.value, part));
+            const SheetValue* text = m_strings.Get(StringIndex(written.value, part));
             if (!text)
                 Damage(part + ": 文字列表にない文字列を指すセルがあります");
-            Place(part, SheetValue::Text(*text));
+            Place(part, *text, false);
         }
     } else if (type == "str" || type == "inlineStr") {
         if (written.hasInline)
@@ -148,17 +172,20 @@ void XlsxSheet::Cell(PartReader& reader)
             Place(part, BooleanValue(written.value, part));
     } else if (type == "d") {
         if (written.hasValue)
-            Place(part, SheetValue::Text(DateText(Trimmed(written.value), part)));
+            Place(part, DateValue(written.value));
     } else if (type != "e") {
         Damage(part + ": 種類の分からないセルがあります: " + type.substr(0, 20));
     }
 }
 
-void XlsxSheet::Place(const std::string& part, SheetValue value)
+void XlsxSheet::Place(const std::string& part, SheetValue value, bool written)
 {
     if (m_row < 0 || m_column < 0 || m_row >= kSheetMaxRows || m_column >= kSheetMaxColumns)
         workbook_read::Damage(part + ": シートの外にセルがあります");
-    m_budget.EarnCell(value.GetText().size());
+    // A text of the string table was written, and paid for, there.
+    m_budget.EarnCell(written ? value.GetText().size() : 0);
+    if (written)
+        m_cells.Hold(value.SharedBytes());
     m_rowHasCells = true;
     workbook_read::PlaceCell(m_target, m_cells, m_row, m_column, std::move(value));
 }

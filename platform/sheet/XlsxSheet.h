@@ -31,13 +31,15 @@ private:
     void Row(PartReader& reader);
     void EndRow();
     void Cell(PartReader& reader);
-    // A value read at the current position.
-    void Place(const std::string& part, SheetValue value);
+    // A value read at the current position: `written` in the cell, or a text of the string table.
+    void Place(const std::string& part, SheetValue value, bool written = true);
 
     SheetWorksheet& m_target;
     const XlsxStrings& m_strings;
     workbook_read::CellBudget& m_cells;
     workbook_read::ReadBudget& m_budget;
     long long m_row = -1, m_column = -1;
+    // The lowest row read so far.
+    long long m_lowestRow = -1;
     bool m_rowHasCells = false;
 };

@@ -1,11 +1,16 @@
 #include "platform/sheet/XlsxStrings.h"
 
-void XlsxStrings::Read(const ZipPackage& zip, const ZipPackage::Entry& part, workbook_read::ReadBudget& budget)
+void XlsxStrings::Read(const ZipPackage& zip, const ZipPackage::Entry& part, workbook_read::ReadBudget& budget,
+                       workbook_read::CellBudget& cells)
 {
     PartReader reader(zip, part, budget);
-    while (reader.Next())
-        if (reader.AtStart("si"))
-            m_strings.push_back(ItemText(reader));
+    while (reader.Next()) {
+        if (reader.AtStart("si")) {
+            const SheetValue& text = m_strings.emplace_back(SheetValue::Text(ItemText(reader)));
+            // Its place in the table, with as much room again that the table may keep, and its block.
+            cells.Hold(2 * sizeof text + text.SharedBytes());
+        }
+    }
     reader.Finish();
 }
 

@@ -59,7 +59,7 @@ Table TableOf(const SheetWorksheet& sheet)
             if (value.GetKind() == SheetValue::Kind::Number)
                 row.push_back(NumberCell(static_cast<long long>(value.GetNumber())));
             else
-                row.push_back(value.GetText());
+                row.emplace_back(value.GetText());
         }
         while (!row.empty() && row.back().empty())
             row.pop_back();

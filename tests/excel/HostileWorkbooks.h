@@ -355,4 +355,61 @@ inline Content OdsLongTags(long long valueBytes, long long tags)
                      {"</table:table-row>"}});
 }
 
+// --- One text shown by many cells, and rows a writer leaves empty.
+
+// `rows` rows of `columns` cells from column A under a header row, each cell showing the string
+// table's one text of `characters` characters: a few bytes for every copy of a long text.
+inline Package XlsxSharedText(long long characters, long long rows, int columns)
+{
+    const std::string row = "<row>" + hm::Repeat("<c t=\"s\"><v>0</v></c>", columns) + "</row>";
+    return Splice(Xlsx("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>head</t></is></c></row>",
+                       {std::string(std::size_t(characters), 'x')}),
+                  "xl/worksheets/sheet1.xml", "</sheetData>", {{row, rows}});
+}
+
+// The same in an .ods of two tables, as the imports read: one cell of the text repeated over
+// `columns` columns and `rows` rows of the first table, and of both when `both`.
+inline Content OdsRepeatedText(long long characters, long long rows, long long columns, bool both = false)
+{
+    const std::string table = "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>head</text:p>"
+                              "</table:table-cell></table:table-row><table:table-row table:number-rows-repeated=\"" +
+                              std::to_string(rows) +
+                              "\"><table:table-cell office:value-type=\"string\" table:number-columns-repeated=\"" +
+                              std::to_string(columns) + "\"><text:p>" + std::string(std::size_t(characters), 'x') +
+                              "</text:p></table:table-cell></table:table-row>";
+    return {{hm::kOdsContentStart + "<table:table table:name=\"Files\">" + table +
+             "</table:table><table:table table:name=\"Items\">" + (both ? table : std::string()) + "</table:table>" +
+             hm::kOdsContentEnd}};
+}
+
+// A workbook of `sheets` sheets of `rows` empty rows each, numbered from 1, as openpyxl's
+// write-only mode writes a row appended empty.
+inline Package XlsxEmptyRows(int sheets, long long rows)
+{
+    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    Package package = Xlsx("");
+    for (int n = 3; n <= sheets; ++n) {
+        const std::string id = std::to_string(n);
+        package = Splice(package, "xl/workbook.xml", "</sheets>",
+                         {{"<sheet name=\"S" + id + "\" sheetId=\"" + id + "\" r:id=\"rIdS" + id + "\"/>"}});
+        package = Splice(package, "xl/_rels/workbook.xml.rels", "</Relationships>",
+                         {{"<Relationship Id=\"rIdS" + id + "\" Type=\"" + rel +
+                           "/worksheet\" Target=\"worksheets/sheet" + id + ".xml\"/>"}});
+        package.push_back({"xl/worksheets/sheet" + id + ".xml", Content{}});
+    }
+    const std::string start = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet "
+                              "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    for (auto& [name, content] : package)
+        if (name.rfind("xl/worksheets/", 0) == 0)
+            content = {{start}, {"<row r=\"#\"></row>", rows, true}, {"</sheetData></worksheet>"}};
+    return package;
+}
+
+// The first sheet's row given, then `times` empty rows that never move down the sheet: the same
+// row again, or rows past the sheet's last row.
+inline Package XlsxPaddingRows(const std::string& row, const std::string& padding, long long times)
+{
+    return Splice(Xlsx(row), "xl/worksheets/sheet1.xml", "</sheetData>", {{padding, times}});
+}
+
 } // namespace hostile_workbooks

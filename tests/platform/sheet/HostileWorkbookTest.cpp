@@ -187,8 +187,6 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
         // Empty rows in a comment, which the XML reader would hold whole before any budget saw a step.
         {"comment.xlsx", hw::Deflated(hw::XlsxRowPadding(1 << 20, true)),
          u8"xl/worksheets/sheet1.xml: 長すぎるコメント、CDATA または処理命令があります"},
-        // Empty rows beside real cells, which the cells do not pay for: 1.8 MB of them.
-        {"rows.xlsx", hw::Deflated(hw::XlsxNumberCells(1000, 1800000)), u8"大きすぎる"},
         // Sheets that cost their keeping and reading without a cell to pay for them.
         {"tables.ods", hw::Deflated(hw::Ods(hw::OdsEmptyTables(5000))), u8"大きすぎる"},
         {"chart.xlsx", hw::Deflated(hw::XlsxChartSheetEntries(5000)), u8"大きすぎる"},
@@ -219,6 +217,20 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
         {"tag.xlsx", hw::Deflated(hw::XlsxLongTags(400000, 1)), u8"xl/worksheets/sheet1.xml: 長すぎるタグがあります"},
         {"tag.ods", hw::Deflated(hw::Ods(hw::OdsLongTags(400000, 1))), u8"content.xml: 長すぎるタグがあります"},
         {"tags.xlsx", hw::Deflated(hw::XlsxLongTags(320000, 12)), u8"大きすぎる"},
+        // Rows numbered past what a long long holds lie past the last row, their cells with them;
+        // so does a cell's reference.
+        {"longlong.xlsx", Xlsx("<row r=\"9223372036854775808\"><c><v>1</v></c></row>"),
+         u8"xl/worksheets/sheet1.xml: シートの外にセルがあります"},
+        {"huge.xlsx", Xlsx("<row r=\"99999999999999999999999\"><c t=\"inlineStr\"><is><t>x</t></is></c></row>"),
+         u8"xl/worksheets/sheet1.xml: シートの外にセルがあります"},
+        {"reference.xlsx", Xlsx("<row r=\"1\"><c r=\"A9223372036854775808\"><v>1</v></c></row>"),
+         u8"シートの外を指す参照があります: A9223372036854775808"},
+        // A long text shown by 16,300 cells: every copy counts, as the imports copy each out.
+        {"text.xlsx", hw::Deflated(hw::XlsxSharedText(32767, 16300, 1)), u8"大きすぎる"},
+        {"text.ods", hw::Deflated(hw::Ods(hw::OdsRepeatedText(32767, 1, 16300))), u8"大きすぎる"},
+        // Empty rows that never move down the sheet: one row again and again, rows past the last.
+        {"again.xlsx", hw::Deflated(hw::XlsxPaddingRows("<row r=\"2\"/>", "<row r=\"2\"/>", 300000)), u8"大きすぎる"},
+        {"past.xlsx", hw::Deflated(hw::XlsxPaddingRows("<row r=\"1048576\"/>", "<row/>", 300000)), u8"大きすぎる"},
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {
@@ -241,7 +253,7 @@ std::vector<std::string> CellTexts(const SheetWorksheet& sheet)
     std::vector<std::string> cells;
     for (const auto& [position, value] : sheet.AllCells())
         cells.push_back(std::to_string(position.first) + "," + std::to_string(position.second) + "=" +
-                        (value.GetKind() == SheetValue::Kind::Text ? value.GetText()
+                        (value.GetKind() == SheetValue::Kind::Text ? std::string(value.GetText())
                                                                    : std::string(SheetCellText(value).GetString())));
     return cells;
 }
@@ -346,6 +358,19 @@ TEST(HostileWorkbook, UnusualButSoundConstructionsReadCorrectly)
              "office:string-value='>>\"'/>")),
          {"0,0=a&b\t<c>\"", "0,1=>>\""},
          2},
+        // Empty rows down the sheet cost what their bytes cost: 300,000 beside real cells, and three
+        // sheets of 100,000 as openpyxl's write-only mode writes rows appended empty.
+        {"rows.xlsx", hw::Deflated(hw::XlsxNumberCells(1000, 1800000)), {"0,0=1", "0,1=1.1", "0,2=1.2"}, 10000},
+        {"openpyxl.xlsx", hw::Deflated(hw::XlsxEmptyRows(3, 100000)), {}, 0},
+        // A long text shown by many cells, held once.
+        {"texts.xlsx",
+         hw::Deflated(hw::XlsxSharedText(32767, 100, 3)),
+         {"0,0=head", "1,0=" + std::string(32767, 'x')},
+         301},
+        {"texts.ods",
+         hw::Deflated(hw::Ods(hw::OdsRepeatedText(32767, 100, 3))),
+         {"0,0=head", "1,0=" + std::string(32767, 'x')},
+         301},
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {

@@ -42,7 +42,7 @@ SheetCells Sheet(std::u8string_view name, std::initializer_list<std::u8string_vi
 std::string Describe(const SheetValue& value)
 {
     switch (value.GetKind()) {
-    case SheetValue::Kind::Text: return "\"" + value.GetText() + "\"";
+    case SheetValue::Kind::Text: return std::string("\"").append(value.GetText()).append("\"");
     case SheetValue::Kind::Number: return SheetNumberText(value.GetNumber());
     case SheetValue::Kind::Boolean: return value.GetNumber() != 0 ? "TRUE" : "FALSE";
     case SheetValue::Kind::Empty: break;

@@ -14,6 +14,7 @@
 
 #include <string>
 #include <sys/stat.h>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -69,6 +70,7 @@ TEST(Workbook, TextsStayTextsNumbersStayNumbersAndEmptyTextsMakeNoCell)
 TEST(Workbook, CellsSetInAnyOrderReadInOrderWithTheLastValueSet)
 {
     const auto number = [](double n) { return SheetValue::Number(n); };
+    const SheetValue longText = SheetValue::Text(std::string(40, 'l')), otherText = SheetValue::Text("short");
     const struct
     {
         const char* name;
@@ -96,6 +98,11 @@ TEST(Workbook, CellsSetInAnyOrderReadInOrderWithTheLastValueSet)
          {{{0, 1}, number(1)}, {{0, 0}, number(2)}, {{0, 1}, SheetValue()}, {{0, 2}, number(3)}},
          false,
          {{{0, 0}, number(2)}, {{0, 2}, number(3)}}},
+        // A long text is shared by the cells that hold it, through the sorting and the erasing.
+        {"one long text",
+         {{{4, 0}, longText}, {{1, 0}, longText}, {{3, 0}, longText}, {{1, 0}, otherText}, {{4, 0}, SheetValue()}},
+         false,
+         {{{1, 0}, otherText}, {{3, 0}, longText}}},
     };
     for (const auto& c : cases) {
         SheetWorkbook book(1);
@@ -111,6 +118,26 @@ TEST(Workbook, CellsSetInAnyOrderReadInOrderWithTheLastValueSet)
         EXPECT_EQ(sheet.RowCount(), c.cells.back().first.first + 1) << c.name;
         for (const auto& [position, value] : c.cells)
             EXPECT_EQ(sheet.Cell(position.first, position.second), value) << c.name;
+    }
+}
+
+// A value's text, held in it or in a block its copies share, stays whole through copies, moves and
+// assignments, whichever copy goes first.
+TEST(Workbook, ValuesKeepTheirTextsThroughCopiesAndAssignments)
+{
+    for (const std::string& text : {std::string(22, 's'), std::string(23, 'l'), std::string(32767, 'x')}) {
+        auto first = std::make_unique<SheetValue>(SheetValue::Text(text));
+        SheetValue copy = *first, assigned = SheetValue::Number(1), moved;
+        assigned = *first;
+        const SheetValue& same = assigned;
+        assigned = same;
+        first.reset();
+        moved = std::move(copy);
+        EXPECT_EQ(moved.GetText(), text) << text.size();
+        EXPECT_EQ(assigned, moved) << text.size();
+        moved = SheetValue::Number(2);
+        EXPECT_EQ(assigned.GetText(), text) << text.size();
+        EXPECT_EQ(assigned.SharedBytes() > 0, text.size() > 22) << text.size();
     }
 }
 

@@ -19,6 +19,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,7 +67,7 @@ std::string NumberText(double number)
     return out.append(digits.substr(0, whole)).append(".").append(digits.substr(whole));
 }
 
-std::string EscapedText(const std::string& text)
+std::string EscapedText(std::string_view text)
 {
     std::string out;
     for (char c : text) {

@@ -29,7 +29,7 @@ std::vector<std::string> Cells(const SheetWorksheet& sheet)
     for (const auto& [position, value] : sheet.AllCells()) {
         std::string text = std::to_string(position.first) + "," + std::to_string(position.second) + "=";
         switch (value.GetKind()) {
-        case SheetValue::Kind::Text: text += "\"" + value.GetText() + "\""; break;
+        case SheetValue::Kind::Text: text.append("\"").append(value.GetText()).append("\""); break;
         case SheetValue::Kind::Number: text += SheetNumberText(value.GetNumber()); break;
         case SheetValue::Kind::Boolean: text += value.GetNumber() != 0 ? "TRUE" : "FALSE"; break;
         case SheetValue::Kind::Empty: break;
@@ -91,6 +91,35 @@ TEST(XlsxCells, EachCellReadsAsItsTypeAndItsWriterSay)
               "<c r=\"E1\"><v>1.79769313486231599992e+308</v></c></row>"),
          {"0,0=977736.3671587189", "0,1=5e-324", "0,2=1e21", "0,3=-0.30000000000000004",
           "0,4=\"1.79769313486231599992e+308\""}},
+        // Numbers no double holds, as LibreOffice writes one past the largest and JavaScript writers
+        // theirs, read as the text written; the cells around them read.
+        {"infinite",
+         Xlsx("<row r=\"1\"><c r=\"A1\"><v>INF</v></c><c r=\"B1\"><v>-INF</v></c><c r=\"C1\"><v> NaN </v></c>"
+              "<c r=\"D1\"><v>Infinity</v></c><c r=\"E1\"><v>-Infinity</v></c><c r=\"F1\"><v>2</v></c></row>"),
+         {"0,0=\"INF\"", "0,1=\"-INF\"", "0,2=\"NaN\"", "0,3=\"Infinity\"", "0,4=\"-Infinity\"", "0,5=2"}},
+        // Dates with a fraction of a second or a zone; a date that is none (a second that is no number,
+        // a year past four digits, a month, day or hour out of its range) as the text written.
+        {"dates",
+         Xlsx("<row r=\"1\"><c r=\"A1\" t=\"d\"><v>2024-02-29</v></c><c r=\"B1\" t=\"d\"><v>2024-01-15T13:45:30.999Z"
+              "</v></c><c r=\"C1\" t=\"d\"><v>0001-12-31T23:59:59+09:00</v></c></row><row r=\"2\">"
+              "<c r=\"A2\" t=\"d\"><v>2024-01-15T13:45:nan</v></c><c r=\"B2\" t=\"d\"><v>2024-01-15T13:45:inf</v></c>"
+              "<c r=\"C2\" t=\"d\"><v>2024-01-15T13:45:1e300</v></c><c r=\"D2\" t=\"d\"><v>99999999999-01-01</v></c>"
+              "<c r=\"E2\" t=\"d\"><v>2024-99-99</v></c><c r=\"F2\" t=\"d\"><v>2023-02-29</v></c>"
+              "<c r=\"G2\" t=\"d\"><v>2024-01-15T24:00:00</v></c><c r=\"H2\" t=\"d\"><v>2024-01-15T13:45:30.</v></c>"
+              "<c r=\"I2\" t=\"d\"><v>2024-01-15 x</v></c></row>"),
+         {"0,0=\"2024-02-29 00:00:00\"", "0,1=\"2024-01-15 13:45:30\"", "0,2=\"0001-12-31 23:59:59\"",
+          "1,0=\"2024-01-15T13:45:nan\"", "1,1=\"2024-01-15T13:45:inf\"", "1,2=\"2024-01-15T13:45:1e300\"",
+          "1,3=\"99999999999-01-01\"", "1,4=\"2024-99-99\"", "1,5=\"2023-02-29\"", "1,6=\"2024-01-15T24:00:00\"",
+          "1,7=\"2024-01-15T13:45:30.\"", "1,8=\"2024-01-15 x\""}},
+        // Strict packages: their own namespaces for the sheets, the relationships and their types.
+        {"strict",
+         StoredZip(Edited(
+             XlsxParts("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"B1\" t=\"s\"><v>0</v></c></row>", {"shared"}), {},
+             {{"http://schemas.openxmlformats.org/spreadsheetml/2006/main",
+               "http://purl.oclc.org/ooxml/spreadsheetml/main"},
+              {"http://schemas.openxmlformats.org/officeDocument/2006/relationships",
+               "http://purl.oclc.org/ooxml/officeDocument/relationships"}})),
+         {"0,0=1", "0,1=\"shared\""}},
         // A raw CR LF is a line feed; rows and cells without a reference follow the one before.
         {"positions",
          Xlsx("<row r=\"3\"><c t=\"inlineStr\"><is><t>a\r\nb</t></is></c><c><v>1</v></c></row><row>"
@@ -142,6 +171,36 @@ TEST(XlsxCells, AnOdsNumberPastADoubleReadsAsTheTextItShows)
     const auto book = SheetWorkbook::Open(path);
     EXPECT_EQ(Cells(book->Sheet(1)),
               (std::vector<std::string>{"0,0=\"1.79769313486232E+308\"", "0,1=1.7976931348623157e308"}));
+}
+
+// Values an .ods cell's type cannot hold read as the text the cell shows, or as no value where
+// that text is an error's; the rest of the workbook reads.
+TEST(XlsxCells, OdsValuesNoTypeHoldsReadAsTheTextTheCellShows)
+{
+    const auto cell = [](const std::string& attributes, const std::string& shown) {
+        return "<table:table-cell " + attributes + "><text:p>" + shown + "</text:p></table:table-cell>";
+    };
+    const auto number = [&](const std::string& value, const std::string& shown) {
+        return cell("office:value-type=\"float\" office:value=\"" + value + "\"", shown);
+    };
+    const auto date = [&](const std::string& value, const std::string& shown) {
+        return cell("office:value-type=\"date\" office:date-value=\"" + value + "\"", shown);
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("odd.ods");
+    ASSERT_TRUE(
+        WriteBytes(path,
+                   Ods("<table:table-row>" + number("INF", "inf") + number("-INF", "#NUM!") + number("NaN", "NaN") +
+                       number("1", "1") + cell("office:value-type=\"currency\" office:value=\"Infinity\"", "#VALUE!") +
+                       "</table:table-row><table:table-row>" + date("2024-01-15T13:45:nan", "2024/01/15 13:45") +
+                       date("99999999999-01-01", "99999999999/01/01") + date("2024-99-99", "2024/99/99") +
+                       date("2024-01-15T13:45:30.5", "x") + cell("office:value-type=\"date\"", "none") +
+                       "</table:table-row>")));
+    const auto book = SheetWorkbook::Open(path);
+    EXPECT_EQ(Cells(book->Sheet(1)),
+              (std::vector<std::string>{"0,0=\"inf\"", "0,2=\"NaN\"", "0,3=1", "1,0=\"2024/01/15 13:45\"",
+                                        "1,1=\"99999999999/01/01\"", "1,2=\"2024/99/99\"",
+                                        "1,3=\"2024-01-15 13:45:30\"", "1,4=\"none\""}));
 }
 
 } // namespace xlsx_cells_test
