@@ -640,7 +640,9 @@ void BM_PasteHalfModelIntoSameDocument(benchmark::State& state)
 BENCHMARK(BM_PasteHalfModelIntoSameDocument)->Apply(CommandSizesAndOrders);
 
 // "Find next" of a text every file name holds, stepped from the last object (selected last of
-// everything) through every file, each step shown and repainted.
+// everything) through every file, each found file selected and scrolled to; repainted once at the
+// end, since a repaint after each step (about 3 ms each, whatever the size) would hide the growth
+// of the search.
 void BM_FindNextThroughModel(benchmark::State& state)
 {
     CommandModel model(state);
@@ -650,10 +652,8 @@ void BM_FindNextThroughModel(benchmark::State& state)
     TimeCommand(
         state, view, [&] { SelectAll(view, model.Doc()); },
         [&] {
-            for (size_t step = 0; step < files; ++step) {
+            for (size_t step = 0; step < files; ++step)
                 view.SendMessage(UM_FIND_NEXT, 0, 0);
-                view.UpdateWindow();
-            }
         },
         [&]() -> const char* {
             const CObList& selection = view.GetSelection();
