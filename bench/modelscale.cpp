@@ -335,7 +335,6 @@ void BM_DropModel(benchmark::State& state)
 }
 BENCHMARK(BM_DropModel)->Apply(Sizes)->Iterations(4);
 
-
 // --- Commands that look objects up ---------------------------------------------------------------
 
 // The shown model the commands below run on: files of 20 items whose referring items are RKEY
@@ -393,15 +392,23 @@ void TimeCommand(benchmark::State& state, CZivraView& shown, Prepare prepare, Co
     state.counters["objects"] = double(count);
 }
 
-// The same on the model with everything selected; the check is asked whether the document changed.
+// The same on the model with everything selected (the object given, if any, selected last and so
+// current); the check is asked whether the document changed.
 template <typename Command, typename Check>
-void TimeOnSelection(benchmark::State& state, ModelView& model, Command command, Check check)
+void TimeOnSelection(benchmark::State& state, ModelView& model, Command command, Check check,
+                     CObject* current = nullptr)
 {
     CZivraView& view = model.View();
     model.Doc().SetModifiedFlag(FALSE);
+    const auto select = [&] {
+        SelectAll(view, model.Doc());
+        if (current) {
+            view.RemoveFromSelection(current);
+            view.AppendToSelection(current);
+        }
+    };
     TimeCommand(
-        state, view, [&] { SelectAll(view, model.Doc()); }, [&] { command(view); },
-        [&] { return check(model.Doc().IsModified()); });
+        state, view, select, [&] { command(view); }, [&] { return check(model.Doc().IsModified()); });
 }
 
 // The model's own export in an update form, chosen in the file dialog when the command asks.
@@ -522,19 +529,10 @@ template <void (CBaseView::*Command)()>
 void Reorder(benchmark::State& state, bool firstFileCurrent)
 {
     CommandModel model(state);
-    CZivraView& view = model.View();
-    model.Doc().SetModifiedFlag(FALSE);
-    TimeCommand(
-        state, view,
-        [&] {
-            SelectAll(view, model.Doc());
-            if (firstFileCurrent) {
-                CFileComp* first = model.Files().front();
-                view.RemoveFromSelection(first);
-                view.AppendToSelection(first);
-            }
-        },
-        [&] { (view.*Command)(); }, [&] { return model.Doc().IsModified() ? nullptr : "nothing moved"; });
+    TimeOnSelection(
+        state, model, [](CZivraView& view) { (view.*Command)(); },
+        [](BOOL modified) { return modified ? nullptr : "nothing moved"; },
+        firstFileCurrent ? model.Files().front() : nullptr);
 }
 
 void BM_SendToBackModel(benchmark::State& state)
