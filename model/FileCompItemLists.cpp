@@ -10,6 +10,7 @@
 #include "model/ModelOperations.h"
 #include "model/NotationSymbols.h"
 #include "model/RelLineObj.h"
+#include "model/ReplacementIndex.h"
 #include "platform/afx/Archive.h"
 #include "platform/afx/MemFile.h"
 
@@ -43,19 +44,6 @@ std::string StoredBytes(CDataList& list)
     return bytes;
 }
 
-// Clears the per-pass update marks of every data item and relation arrow.
-void ClearUpdateMarks(CBaseDoc& doc)
-{
-    const CObList* objects = doc.GetObjectList();
-    for (POSITION pos = objects->GetHeadPosition(); pos;) {
-        CObject* object = objects->GetNext(pos);
-        if (auto* file = DYNAMIC_DOWNCAST(CFileComp, object))
-            file->ClearItemUpdateMarks();
-        else if (auto* arrow = DYNAMIC_DOWNCAST(CRelLineObj, object))
-            arrow->ClearPassMarks();
-    }
-}
-
 // The texts a user edits or replaces, kept to put back when the items cannot follow them.
 class FileTexts
 {
@@ -84,11 +72,16 @@ private:
     CString m_number, m_name, m_key, m_data, m_examples, m_label;
 };
 
-// One replacement of a file's items: everything it changes, prepared as copies, then committed.
+// One replacement of a file's items: everything it changes, prepared as copies, then committed. It
+// looks only at the objects given, in their order: those of the list, or those an index found
+// naming the file.
 class Replacement
 {
 public:
-    Replacement(CBaseDoc& doc, CFileComp& file) : m_doc(doc), m_file(file), m_fileId(file.GetObjectId()) {}
+    Replacement(CBaseDoc& doc, CFileComp& file, const std::vector<CObject*>& objects)
+        : m_doc(doc), m_file(file), m_fileId(file.GetObjectId()), m_objects(objects)
+    {
+    }
 
     CDataList& Items() { return m_items; }
     WORD FileId() const { return m_fileId; }
@@ -111,9 +104,8 @@ public:
     template <class Renumber>
     BOOL PrepareReferringFiles(Renumber renumber)
     {
-        const CObList* objects = m_doc.GetObjectList();
-        for (POSITION pos = objects->GetHeadPosition(); pos;) {
-            auto* other = DYNAMIC_DOWNCAST(CFileComp, objects->GetNext(pos));
+        for (CObject* object : m_objects) {
+            auto* other = DYNAMIC_DOWNCAST(CFileComp, object);
             if (!other || other == &m_file || !other->AnyDataRefersToFile(m_fileId))
                 continue;
             auto copy = std::make_unique<CDataList>();
@@ -129,9 +121,8 @@ public:
     template <class Adjust>
     void PrepareArrows(Adjust adjust)
     {
-        const CObList* objects = m_doc.GetObjectList();
-        for (POSITION pos = objects->GetHeadPosition(); pos;) {
-            auto* arrow = DYNAMIC_DOWNCAST(CRelLineObj, objects->GetNext(pos));
+        for (CObject* object : m_objects) {
+            auto* arrow = DYNAMIC_DOWNCAST(CRelLineObj, object);
             if (!arrow || !arrow->IsDiscriminatorFile(m_fileId) || arrow->GetDiscriminatorItem() == 0)
                 continue;
             CountCopy();
@@ -187,6 +178,16 @@ public:
         m_doc.SetModified(TRUE);
         return TRUE;
     }
+    // After the commit: tells the index every object that changed.
+    void NoteChanged(ReplacementIndex& index) const
+    {
+        if (m_itemsChanged || m_replacesTexts)
+            index.NoteChanged(&m_file);
+        for (const ReferringFile& other : m_files)
+            index.NoteChanged(other.file);
+        for (const AdjustedArrow& arrow : m_arrows)
+            index.NoteChanged(arrow.arrow);
+    }
 
 private:
     struct ReferringFile
@@ -203,6 +204,7 @@ private:
     CBaseDoc& m_doc;
     CFileComp& m_file;
     const WORD m_fileId;
+    const std::vector<CObject*>& m_objects;
     int m_copies = 0;
     CDataList m_items;
     BOOL m_itemsChanged = FALSE;
@@ -277,29 +279,55 @@ BOOL PrepareByName(CBaseDoc& doc, CFileComp& file, Replacement& plan)
     return TRUE;
 }
 
-// Runs one replacement in an undo step: prepared whole, or not at all.
+// Runs one replacement in an undo step: prepared whole, or not at all. It looks at the objects the
+// command's index finds naming the file, or without an index at every object of the list; the
+// index learns what changed.
 template <class Prepare>
-BOOL RunReplacement(CBaseDoc& doc, CFileComp& file, const char* caller, BOOL* changed, Prepare prepare)
+BOOL RunReplacement(CBaseDoc& doc, CFileComp& file, ReplacementIndex* index, const char* caller, BOOL* changed,
+                    Prepare prepare)
 {
     if (changed)
         *changed = FALSE;
     CUndoStep step(&doc);
     if (!step.IsOpen())
         return FALSE;
+    std::vector<CObject*> objects;
     try {
-        Replacement plan(doc, file);
+        objects = index ? index->GetNamingObjects(file.GetObjectId()) : ReplacementIndex::ListedObjects(doc);
+        Replacement plan(doc, file, objects);
         if (!prepare(plan))
             return FALSE;
         const BOOL any = plan.Commit();
         if (changed)
             *changed = any;
+        if (index)
+            plan.NoteChanged(*index);
     } catch (...) {
         ReportCurrentException(caller);
         return FALSE;
     }
     // The files that use this one as their physical additional definition file show its items.
-    ModelOperations::RedrawFilesUsingPhyControlFile(doc, file.GetObjectId());
+    ModelOperations::RedrawFilesUsingPhyControlFile(doc, file.GetObjectId(), objects);
     return TRUE;
+}
+
+// The replacement of the file's items by number after the data items dialog or a replace.
+template <class Prepare>
+BOOL RunReplacementByNumber(CBaseDoc& doc, CFileComp& file, ReplacementIndex* index, BOOL* changed, Prepare prepare)
+{
+    return RunReplacement(doc, file, index, "CBaseDoc::ReplaceFileCompDataList", changed, prepare);
+}
+
+// The index of the command that runs, brought up to date; null after telling the user that it
+// could not be.
+ReplacementIndex* CommandIndex(CBaseDoc& doc)
+{
+    try {
+        return &ReplacementIndex::For(doc);
+    } catch (...) {
+        ReportCurrentException("CBaseDoc::ReplaceFileCompDataList");
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -313,15 +341,16 @@ BOOL ReplaceFileCompDataList(CBaseDoc& doc, CFileComp& file, const CDataList& ne
                              BOOL clearMarks, BOOL* changed)
 {
     if (clearMarks)
-        ClearUpdateMarks(doc);
-    return RunReplacement(doc, file, "CBaseDoc::ReplaceFileCompDataList", changed,
-                          [&](Replacement& plan) { return PrepareByNumber(doc, file, newList, rebuildTexts, plan); });
+        ReplacementIndex::ClearAllUpdateMarks(doc);
+    return RunReplacementByNumber(doc, file, nullptr, changed, [&](Replacement& plan) {
+        return PrepareByNumber(doc, file, newList, rebuildTexts, plan);
+    });
 }
 
 BOOL RebuildFileCompDataListFromText(CBaseDoc& doc, CFileComp& file, BOOL* changed)
 {
-    ClearUpdateMarks(doc);
-    return RunReplacement(doc, file, "CBaseDoc::RebuildFileCompDataListFromText", changed,
+    ReplacementIndex::ClearAllUpdateMarks(doc);
+    return RunReplacement(doc, file, nullptr, "CBaseDoc::RebuildFileCompDataListFromText", changed,
                           [&](Replacement& plan) { return PrepareByName(doc, file, plan); });
 }
 
@@ -358,13 +387,22 @@ BOOL ReplaceFileCompText(CBaseDoc& doc, CFileComp& file, const CString& text, co
     const FileTexts before(file);
     if (!file.ReplaceObjectText(text, replacement, matchCase))
         return FALSE;
+    // Replace all replaces file after file in one command: they share what names each file.
+    ReplacementIndex* index = CommandIndex(doc);
+    if (!index) {
+        before.RestoreTo(file);
+        return FALSE;
+    }
     if (file.CountDataNameMatches(text, matchCase) > 0) {
         // The texts were replaced already; the items follow them.
         CDataList renamed;
         BOOL replaced = renamed.CopyDataFrom(file.GetDataList()) >= 0;
         if (replaced) {
             renamed.ReplaceInDataNames(text, replacement, matchCase);
-            replaced = ReplaceFileCompDataList(doc, file, renamed, FALSE, TRUE);
+            index->ClearUpdateMarks();
+            replaced = RunReplacementByNumber(doc, file, index, nullptr, [&](Replacement& plan) {
+                return PrepareByNumber(doc, file, renamed, FALSE, plan);
+            });
         }
         if (!replaced) {
             before.RestoreTo(file);
@@ -372,7 +410,7 @@ BOOL ReplaceFileCompText(CBaseDoc& doc, CFileComp& file, const CString& text, co
         }
     }
     if (file.GetFileName() != before.GetName())
-        FileCompServices::PropagateFileCompName(doc, file);
+        FileCompServices::PropagateFileCompName(doc, file, index->GetNamingObjects(file.GetObjectId()));
     return TRUE;
 }
 

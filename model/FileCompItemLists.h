@@ -64,7 +64,8 @@ BOOL CommitFileCompTextEdit(CBaseDoc& doc, CFileComp& file, CFloatEdit*& editor,
 // Find and replace in the file's texts (the file is recorded for undo already): a changed name
 // reaches the file's clones and the other objects that show it; item names that hold the text are
 // replaced in the items too, so that what refers to them follows. When the items cannot be
-// replaced, the texts go back to what they were. TRUE when the file changed.
+// replaced, the texts go back to what they were. TRUE when the file changed. The calls of one
+// command (replace all makes one per file) share what names each file (ReplacementIndex).
 BOOL ReplaceFileCompText(CBaseDoc& doc, CFileComp& file, const CString& text, const CString& replacement,
                          BOOL matchCase);
 

@@ -8,8 +8,11 @@
 #include "model/ModelEdits.h"
 #include "model/RelLineObj.h"
 #include "model/RelationGraph.h"
+#include "model/ReplacementIndex.h"
 #include "platform/afx/WinTypes.h"
 #include "platform/ui/Controls.h"
+
+#include <vector>
 
 namespace FileCompServices {
 
@@ -68,6 +71,11 @@ int FillParentFileCompCombo(const CBaseDoc& doc, const CFileComp& file, CComboBo
 
 BOOL PropagateFileCompName(CBaseDoc& doc, const CFileComp& file)
 {
+    return PropagateFileCompName(doc, file, ReplacementIndex::ListedObjects(doc));
+}
+
+BOOL PropagateFileCompName(CBaseDoc& doc, const CFileComp& file, const std::vector<CObject*>& objects)
+{
     const WORD fileId = file.GetObjectId();
     const CString& name = file.GetFileName();
     if (fileId == 0)
@@ -75,9 +83,7 @@ BOOL PropagateFileCompName(CBaseDoc& doc, const CFileComp& file)
     BOOL changed = FALSE;
     CString cellText;
     TextForExcelCell(cellText, name);
-    const CObList* objects = doc.GetObjectList();
-    for (POSITION pos = objects->GetHeadPosition(); pos;) {
-        CObject* object = objects->GetNext(pos);
+    for (CObject* object : objects) {
         if (auto* clone = DYNAMIC_DOWNCAST(CFileClone, object); clone && clone->IsCloneOf(fileId))
             ChangeRecorded(doc, *clone, [&](CFileClone& shown) { shown.SetText(name); });
         else if (auto* user = DYNAMIC_DOWNCAST(CFileComp, object); user && user->UsesPhyControlFile(fileId))

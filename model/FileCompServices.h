@@ -5,9 +5,12 @@
 
 #include "platform/afx/String.h"
 
+#include <vector>
+
 class CBaseDoc;
 class CComboBox;
 class CFileComp;
+class CObject;
 
 namespace FileCompServices {
 
@@ -24,5 +27,8 @@ int FillParentFileCompCombo(const CBaseDoc& doc, const CFileComp& file, CComboBo
 // physical additional definition file it is, and to the name label of its implementation groups;
 // each object is recorded for undo once and redrawn. TRUE when some object was changed.
 BOOL PropagateFileCompName(CBaseDoc& doc, const CFileComp& file);
+// The same among the objects given, which hold every object that shows the name, in drawing order
+// (a command renaming many files passes those its index found naming each).
+BOOL PropagateFileCompName(CBaseDoc& doc, const CFileComp& file, const std::vector<CObject*>& objects);
 
 } // namespace FileCompServices

@@ -13,6 +13,7 @@
 #include "platform/ui/CmdUI.h"
 
 #include <memory>
+#include <vector>
 
 namespace ModelOperations {
 
@@ -121,14 +122,15 @@ BOOL ClearPhyControlFileLinks(CBaseDoc& doc, WORD fileId)
     return changed;
 }
 
-void RedrawFilesUsingPhyControlFile(CBaseDoc& doc, WORD fileId)
+void RedrawFilesUsingPhyControlFile(CBaseDoc& doc, WORD fileId, const std::vector<CObject*>& objects)
 {
     if (fileId == 0)
         return;
-    RelationGraph::ForEachObjectOf<CFileComp>(doc, [&](CFileComp& user) {
-        if (user.UsesPhyControlFile(fileId) && !doc.IsChangeRecordedForUndo(user.GetObjectId()))
-            doc.UpdateObjectInViews(&user);
-    });
+    for (CObject* object : objects) {
+        auto* user = DYNAMIC_DOWNCAST(CFileComp, object);
+        if (user && user->UsesPhyControlFile(fileId) && !doc.IsChangeRecordedForUndo(user->GetObjectId()))
+            doc.UpdateObjectInViews(user);
+    }
 }
 
 BOOL CanRunModelCommand(const CBaseDoc& doc)

@@ -7,6 +7,8 @@
 
 #include "platform/afx/WinTypes.h"
 
+#include <vector>
+
 class CBaseDoc;
 class CCmdUI;
 class CFileClone;
@@ -39,9 +41,9 @@ BOOL SetCloneOriginal(CBaseDoc& doc, CFileClone& clone, WORD fileId);
 // Every conceptual file whose physical additional definition file is that file loses the link.
 // TRUE when one did.
 BOOL ClearPhyControlFileLinks(CBaseDoc& doc, WORD fileId);
-// Redraws every conceptual file whose physical additional definition file is that file and that
-// the open step has not recorded (those were redrawn when they were changed).
-void RedrawFilesUsingPhyControlFile(CBaseDoc& doc, WORD fileId);
+// Redraws every conceptual file among the objects whose physical additional definition file is
+// that file and that the open step has not recorded (those were redrawn when they were changed).
+void RedrawFilesUsingPhyControlFile(CBaseDoc& doc, WORD fileId, const std::vector<CObject*>& objects);
 
 // The rule of the document-wide modelling commands (RKEY auto-setting, the name derivations,
 // default tablespaces, the attribute-update imports): a writable document with at least one

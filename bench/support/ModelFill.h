@@ -1,7 +1,7 @@
 // Fills a document with a data model in one undo step: conceptual files in rows of 40, 400 apart,
 // each with two key items and data items, whose key and data texts are written from the items;
-// every data item after the first few refers to the previous file's first key item, and a 1:N
-// relation arrow runs from each file to the next. The arrows stand in the list between the files
+// every data item after the first few refers to the previous file's first key item (as an RKEY
+// item that names it, when asked), and a 1:N relation arrow runs from each file to the next. The arrows stand in the list between the files
 // they join, or all after the files, as a model drawn file by file and then connected is stored.
 #pragma once
 
@@ -21,8 +21,11 @@ inline void AddArrow(CBaseDoc& doc, const CFileComp& from, const CFileComp& to)
                                   from.GetObjectId(), to.GetObjectId(), 0));
 }
 
+enum class References { ById, RkeyItems };
+
 inline std::vector<CFileComp*> FillModel(CBaseDoc& doc, int files, int itemsPerFile,
-                                         ArrowOrder order = ArrowOrder::Interleaved)
+                                         ArrowOrder order = ArrowOrder::Interleaved,
+                                         References references = References::ById)
 {
     std::vector<CFileComp*> filled;
     CUndoStep step(&doc);
@@ -43,6 +46,10 @@ inline std::vector<CFileComp*> FillModel(CBaseDoc& doc, int files, int itemsPerF
             if (!key && number > 4 && !filled.empty()) {
                 item->SetRefFile(filled.back()->GetObjectId());
                 item->SetRefItem(1);
+                if (references == References::RkeyItems) {
+                    item->SetRkeyCode(CString("R"));
+                    item->SetRefItemName(filled.back()->FindDataByNumber(1)->GetName());
+                }
             }
             file->AddData(item);
         }
