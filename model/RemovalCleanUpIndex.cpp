@@ -3,11 +3,10 @@
 #include "document/BaseDoc.h"
 #include "document/SaveList.h"
 #include "document/SaveObj.h"
-#include "model/Data.h"
-#include "model/DataGenSrc.h"
 #include "model/FileClone.h"
 #include "model/FileComp.h"
 #include "model/FileImplObj.h"
+#include "model/FileNamedIds.h"
 #include "model/RelLineObj.h"
 #include "objects/BaseObj.h"
 #include "objects/DrawObjects.h"
@@ -76,18 +75,7 @@ void RemovalCleanUpIndex::Add(CObject* object)
     if (auto* file = DYNAMIC_DOWNCAST(CFileComp, object)) {
         if (file->GetMergedIntoParent())
             m_mergedFiles.push_back(object);
-        Name(file->GetPhyControlFileId(), object);
-        const CDataList& items = file->GetDataList();
-        for (POSITION pos = items.GetHeadPosition(); pos;) {
-            const CData* item = items.GetNext(pos);
-            Name(item->GetRefFile(), object);
-            const CDataGenSrcList& sources = item->GetSources();
-            for (POSITION at = sources.GetHeadPosition(); at;) {
-                const CDataGenSrc* source = sources.GetNext(at);
-                Name(source->ByIds().srcFile, object);
-                Name(source->ByIds().refFile, object);
-            }
-        }
+        ForEachFileNamedBy(*file, [&](WORD id) { Name(id, object); });
     } else if (const auto* clone = DYNAMIC_DOWNCAST(CFileClone, object)) {
         Name(clone->GetOriginalFileId(), object);
     } else if (const auto* arrow = DYNAMIC_DOWNCAST(CRelLineObj, object)) {

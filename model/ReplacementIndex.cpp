@@ -4,13 +4,10 @@
 #include "document/SaveList.h"
 #include "document/SaveObj.h"
 #include "document/UndoLog.h"
-#include "model/Data.h"
-#include "model/DataGenSrc.h"
-#include "model/DataGenSrcList.h"
-#include "model/DataList.h"
 #include "model/FileClone.h"
 #include "model/FileComp.h"
 #include "model/FileImplObj.h"
+#include "model/FileNamedIds.h"
 #include "model/RelLineObj.h"
 #include "objects/DrawObjects.h"
 
@@ -84,18 +81,7 @@ void ReplacementIndex::Name(WORD fileId, CObject* object)
 void ReplacementIndex::Add(CObject* object)
 {
     if (const auto* file = DYNAMIC_DOWNCAST(CFileComp, object)) {
-        Name(file->GetPhyControlFileId(), object);
-        const CDataList& items = file->GetDataList();
-        for (POSITION pos = items.GetHeadPosition(); pos;) {
-            const CData* item = items.GetNext(pos);
-            Name(item->GetRefFile(), object);
-            const CDataGenSrcList& sources = item->GetSources();
-            for (POSITION at = sources.GetHeadPosition(); at;) {
-                const CDataGenSrc* source = sources.GetNext(at);
-                Name(source->ByIds().srcFile, object);
-                Name(source->ByIds().refFile, object);
-            }
-        }
+        ForEachFileNamedBy(*file, [&](WORD id) { Name(id, object); });
     } else if (const auto* clone = DYNAMIC_DOWNCAST(CFileClone, object)) {
         Name(clone->GetOriginalFileId(), object);
     } else if (const auto* group = DYNAMIC_DOWNCAST(CFileImplObj, object)) {
