@@ -98,17 +98,21 @@ void RemovalCleanUpIndex::ReadNewRecords()
     while (pos && !m_bStale) {
         m_lastRecord = pos;
         const auto* record = static_cast<const CSaveObj*>(m_pStep->GetNext(pos));
-        if (record->GetObjectId() == 0)
-            continue; // not an object of the list
         switch (record->GetKind()) {
-        case CSaveObj::kindChanged:
-            if (CObject* object = m_byId[record->GetObjectId()]) {
+        case CSaveObj::kindChanged: {
+            // The record holds the object's copy as it was, under the object's id; a copy without
+            // one is not of an object of the list.
+            const WORD id = record->GetHeldObjectId();
+            if (id == 0)
+                break;
+            if (CObject* object = m_byId[id]) {
                 Add(object);
                 m_changes.push_back(object);
             } else {
                 m_bStale = TRUE;
             }
             break;
+        }
         case CSaveObj::kindDeleted: break;
         default: m_bStale = TRUE; break; // an addition or a reorder
         }

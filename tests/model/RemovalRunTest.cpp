@@ -63,6 +63,34 @@ TEST(RemovalRun, WhatReferredToAFileSinceTheStepBeganLetsGoOfIt)
     EXPECT_EQ(ObjectListBytes(m.doc), before);
 }
 
+// The same with changes alone between the removals: nothing added or moved makes the step's
+// index be taken afresh, so the changed objects must be indexed again as they then stand.
+TEST(RemovalRun, WhatCameToReferToAFileByChangesAloneLetsGoOfIt)
+{
+    RelationModel m;
+    const WORD x1 = m.File("X1"), x2 = m.File("X2"), c = m.File("C"), d = m.File("D");
+    const std::string before = ObjectListBytes(m.doc);
+    CData* item = nullptr;
+    {
+        CUndoStep step(&m.doc);
+        ASSERT_TRUE(m.doc.RemoveObject(&m.Get(x1)));
+        CFileComp& fileC = m.FileAt(c);
+        m.doc.RecordChangedOnce(&fileC);
+        fileC.SetPhyControlFile(x2, CString("X2"));
+        CFileComp& fileD = m.FileAt(d);
+        m.doc.RecordChangedOnce(&fileD);
+        item = new CData(1, CString("XNo"), CString(), CString("N"), CString("N"), CString(), 0, 0, 0, 1, 0);
+        item->SetRefFile(x2);
+        item->SetRefItem(1);
+        fileD.AddData(item);
+        ASSERT_TRUE(m.doc.RemoveObject(&m.Get(x2)));
+    }
+    EXPECT_EQ(m.FileAt(c).GetPhyControlFileId(), 0);
+    EXPECT_EQ(item->GetRefFile(), 0);
+    m.doc.Undo();
+    EXPECT_EQ(ObjectListBytes(m.doc), before);
+}
+
 // A chain of files, each with an item referring to the one before and an arrow to the next, goes
 // in one removal of the whole selection: nothing is left, and undo and redo give the same bytes.
 TEST(RemovalRun, AChainOfFilesGoesInOneRemovalAndComesBack)
