@@ -24,6 +24,22 @@ BOOL Exists(const RelationModel& m, WORD id)
     return m.doc.FindObjectById(id, object);
 }
 
+// Changes made within a step: C takes its definition file from X2 and a new item of D refers to
+// X2. Returns that item.
+CData* NameByChanges(RelationModel& m, WORD x2, WORD c, WORD d)
+{
+    CFileComp& fileC = m.FileAt(c);
+    m.doc.RecordChangedOnce(&fileC);
+    fileC.SetPhyControlFile(x2, CString("X2"));
+    CFileComp& fileD = m.FileAt(d);
+    m.doc.RecordChangedOnce(&fileD);
+    auto* item = new CData(1, CString("XNo"), CString(), CString("N"), CString("N"), CString(), 0, 0, 0, 1, 0);
+    item->SetRefFile(x2);
+    item->SetRefItem(1);
+    fileD.AddData(item);
+    return item;
+}
+
 TEST(RemovalRun, WhatReferredToAFileSinceTheStepBeganLetsGoOfIt)
 {
     RelationModel m;
@@ -35,17 +51,8 @@ TEST(RemovalRun, WhatReferredToAFileSinceTheStepBeganLetsGoOfIt)
     {
         CUndoStep step(&m.doc);
         ASSERT_TRUE(m.doc.RemoveObject(&m.Get(x1)));
-        // Changed after the first removal: C takes its definition file from X2 and an item of D
-        // refers to X2.
-        CFileComp& fileC = m.FileAt(c);
-        m.doc.RecordChangedOnce(&fileC);
-        fileC.SetPhyControlFile(x2, CString("X2"));
-        CFileComp& fileD = m.FileAt(d);
-        m.doc.RecordChangedOnce(&fileD);
-        item = new CData(1, CString("XNo"), CString(), CString("N"), CString("N"), CString(), 0, 0, 0, 1, 0);
-        item->SetRefFile(x2);
-        item->SetRefItem(1);
-        fileD.AddData(item);
+        // Changed after the first removal.
+        item = NameByChanges(m, x2, c, d);
         // Added after it: an arrow to X2 and a box linked to X2.
         late = m.Arrow(1, d, x2);
         auto* box = new CRectObj(m.doc.NewObjectId(), CRect(0, 0, 10, -10));
@@ -74,15 +81,7 @@ TEST(RemovalRun, WhatCameToReferToAFileByChangesAloneLetsGoOfIt)
     {
         CUndoStep step(&m.doc);
         ASSERT_TRUE(m.doc.RemoveObject(&m.Get(x1)));
-        CFileComp& fileC = m.FileAt(c);
-        m.doc.RecordChangedOnce(&fileC);
-        fileC.SetPhyControlFile(x2, CString("X2"));
-        CFileComp& fileD = m.FileAt(d);
-        m.doc.RecordChangedOnce(&fileD);
-        item = new CData(1, CString("XNo"), CString(), CString("N"), CString("N"), CString(), 0, 0, 0, 1, 0);
-        item->SetRefFile(x2);
-        item->SetRefItem(1);
-        fileD.AddData(item);
+        item = NameByChanges(m, x2, c, d);
         ASSERT_TRUE(m.doc.RemoveObject(&m.Get(x2)));
     }
     EXPECT_EQ(m.FileAt(c).GetPhyControlFileId(), 0);
