@@ -11,6 +11,8 @@
 #include "objects/DrawObjects.h"
 #include "objects/PolyObj.h"
 #include "objects/RectObj.h"
+#include "platform/afx/Archive.h"
+#include "platform/afx/MemFile.h"
 #include "platform/ui/View.h"
 
 #include <algorithm>
@@ -104,4 +106,19 @@ inline CBaseObj* ObjectById(const CBaseDoc& doc, WORD id)
     CObject* object = nullptr;
     doc.FindObjectById(id, object);
     return static_cast<CBaseObj*>(object);
+}
+
+// The document as its file stores it.
+inline std::vector<BYTE> DocumentFileBytes(CBaseDoc& doc)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        doc.Serialize(ar);
+        ar.Close();
+    }
+    std::vector<BYTE> bytes(file.GetLength());
+    file.SeekToBegin();
+    file.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
 }

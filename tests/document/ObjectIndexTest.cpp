@@ -53,20 +53,6 @@ const CObject* WalkFor(const CBaseDoc& doc, WORD id)
     return ::testing::AssertionSuccess();
 }
 
-std::vector<BYTE> StoredBytes(CBaseDoc& doc)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        doc.Serialize(ar);
-        ar.Close();
-    }
-    std::vector<BYTE> bytes(file.GetLength());
-    file.SeekToBegin();
-    file.Read(bytes.data(), UINT(bytes.size()));
-    return bytes;
-}
-
 void LoadBytes(CBaseDoc& doc, std::vector<BYTE> bytes)
 {
     // Read into the document as it stands: emptied first, as opening a file does.
@@ -213,7 +199,7 @@ TEST_F(ObjectIndex, LookupsByIdFindWhatAWalkFindsAfterEveryChangeOfTheList)
          }},
         {"the document read back from its bytes",
          [&] {
-             object_index_test::LoadBytes(m_doc, object_index_test::StoredBytes(m_doc));
+             object_index_test::LoadBytes(m_doc, DocumentFileBytes(m_doc));
              EXPECT_EQ(countOf(3), 2);
          }},
         {"the read list changed",

@@ -7,8 +7,6 @@
 #include "objects/CopyList.h"
 #include "objects/DrawObjects.h"
 #include "objects/GroupObj.h"
-#include "platform/afx/Archive.h"
-#include "platform/afx/MemFile.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +16,6 @@
 namespace {
 
 using Ids = std::vector<WORD>;
-
-// The document's stored bytes.
-std::vector<BYTE> StoredBytes(CBaseDoc& doc)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        doc.Serialize(ar);
-        ar.Close();
-    }
-    std::vector<BYTE> bytes(file.GetLength());
-    file.SeekToBegin();
-    file.Read(bytes.data(), UINT(bytes.size()));
-    return bytes;
-}
 
 Ids IdsOf(const std::vector<CObject*>& objects)
 {
@@ -167,11 +150,11 @@ TEST_F(PasteAndGroup, AFailurePartWayLeavesTheDocumentAsItWas)
         m_doc.SetNextObjectId(c.nextId);
         m_doc.SetModified(FALSE);
         m_view.m_selection.clear();
-        const std::vector<BYTE> before = StoredBytes(m_doc);
+        const std::vector<BYTE> before = DocumentFileBytes(m_doc);
         PutDrawObjectsOnClipboard(c.copied.list);
 
         EXPECT_FALSE(Paste(m_doc, 1000, -1000));
-        EXPECT_EQ(StoredBytes(m_doc), before);
+        EXPECT_EQ(DocumentFileBytes(m_doc), before);
         EXPECT_FALSE(m_doc.IsModified());
         EXPECT_TRUE(m_view.m_selection.empty());
         // No hold points at a pasted object that went again, and nothing of the paste is left to undo.
