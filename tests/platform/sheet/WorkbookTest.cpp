@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -370,6 +371,8 @@ std::string Told(const QString& path, const char8_t* sentence)
 // lost its content are each said as such, never in the system's English.
 TEST(Workbook, AFileThatGivesNoWorkbookIsRefusedForWhatItIs)
 {
+    const char8_t* const kOldWorkbook =
+        u8"\" は古い形式のﾜｰｸﾌﾞｯｸ(.xls)のため読み込めません。.xlsx 形式で保存し直してから読み込んでください。";
     namespace hm = hand_made_workbooks;
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromUtf8("ドキュメント/構造図.xlsx")));
@@ -389,8 +392,11 @@ TEST(Workbook, AFileThatGivesNoWorkbookIsRefusedForWhatItIs)
         {"pipe.xlsx", {}, u8"\" は通常のﾌｧｲﾙではないため読み込めません。"},
         {"protected.xlsx", hm::PasswordProtectedXlsx(), u8"\" はﾊﾟｽﾜｰﾄﾞで保護されているため読み込めません。"},
         {"protected.ods", hm::PasswordProtectedOds(), u8"\" はﾊﾟｽﾜｰﾄﾞで保護されているため読み込めません。"},
-        // An older workbook, and a text document, are no workbooks read here.
-        {"old.xlsx", hm::CompoundFile({"Workbook"}), u8"\" はﾜｰｸﾌﾞｯｸ(.xlsx, .ods)ではありません。"},
+        // An older workbook, as its versions named its stream, can be saved again as .xlsx; a text
+        // document, whether a compound file or a package, is no workbook.
+        {"old.xls", hm::CompoundFile({"Workbook"}), kOldWorkbook},
+        {"older.xls", hm::CompoundFile({"\x05SummaryInformation", "BOOK"}), kOldWorkbook},
+        {"text.doc", hm::CompoundFile({"WordDocument"}), u8"\" はﾜｰｸﾌﾞｯｸ(.xlsx, .ods)ではありません。"},
         {"text.ods", hm::StoredZip(text), u8"\" はﾜｰｸﾌﾞｯｸ(.xlsx, .ods)ではありません。"},
         {"lost.ods", hm::StoredZip({hm::OdsParts("")[0], hm::OdsParts("")[1]}),
          u8"\" は壊れているため読み込めません。\n(content.xml がありません)"},
@@ -401,6 +407,28 @@ TEST(Workbook, AFileThatGivesNoWorkbookIsRefusedForWhatItIs)
             ASSERT_TRUE(hm::WriteBytes(path, c.bytes)) << c.name;
         }
         EXPECT_EQ(RefusalOf(path), Told(path, c.says)) << c.name;
+    }
+}
+
+// A file is read to its end, never past the largest workbook read, whatever size the file system
+// reports for it: /proc files report none, and one gives bytes without end.
+TEST(Workbook, AFileIsReadToItsEndAndNoFurtherThanTheLargestWorkbook)
+{
+    QTemporaryDir dir;
+    const QString empty = PathIn(dir, "空.xlsx");
+    ASSERT_TRUE(hand_made_workbooks::WriteBytes(empty, {}));
+    const struct
+    {
+        QString path;
+        const char8_t* says;
+    } cases[] = {
+        {empty, u8"\" は空のため読み込めません。"},
+        {"/proc/self/maps", u8"\" はﾜｰｸﾌﾞｯｸ(.xlsx, .ods)ではありません。"},
+        {"/proc/self/pagemap", u8"\" は大きすぎるため読み込めません。"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(QFileInfo(c.path).size(), 0) << c.path.toStdString();
+        EXPECT_EQ(RefusalOf(c.path), Told(c.path, c.says)) << c.path.toStdString();
     }
 }
 
