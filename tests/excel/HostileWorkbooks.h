@@ -446,18 +446,19 @@ inline std::string ColumnName(int column)
     return name;
 }
 
-// `rows` rows of `columns` inline strings of 23 to 28 bytes, each too long to be held in its cell:
-// one text in every cell, or a text of its own in each ("a-distinct-cell-text-B.7").
+// `rows` rows of `columns` inline strings of 23 bytes, each too long to be held in its cell: one
+// text in every cell, or in each a text other than its neighbours' ("dddddddddddddddddddddAB").
 inline Package XlsxInlineTexts(long long rows, int columns, bool distinct)
 {
     std::string row = "<row>";
-    for (int column = 0; column < columns; ++column)
-        row +=
-            "<c t=\"inlineStr\"><is><t>" +
-            (distinct ? "a-distinct-cell-text-" + ColumnName(column) + ".#" : std::string("abcdefghijklmnopqrstuvw")) +
-            "</t></is></c>";
+    for (int column = 0; column < columns; ++column) {
+        const std::string name = ColumnName(column);
+        row += "<c t=\"inlineStr\"><is><t>" +
+               (distinct ? std::string(23 - name.size(), 'd') + name : std::string("abcdefghijklmnopqrstuvw")) +
+               "</t></is></c>";
+    }
     row += "</row>";
-    return Splice(Xlsx(""), "xl/worksheets/sheet1.xml", "</sheetData>", {{row, rows, distinct}});
+    return Splice(Xlsx(""), "xl/worksheets/sheet1.xml", "</sheetData>", {{row, rows}});
 }
 
 // An .ods saved with a password whose manifest lists `entries` other parts before the encrypted

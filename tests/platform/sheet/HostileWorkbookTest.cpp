@@ -381,7 +381,7 @@ TEST(HostileWorkbook, UnusualButSoundConstructionsReadCorrectly)
         {"unordered.xlsx", hw::Deflated(hw::XlsxUnorderedAmongEmpty(20000)), {"0,0=1", "0,1=2", "1,0=1"}, 40000},
         {"distinct.xlsx",
          hw::Deflated(hw::XlsxInlineTexts(2, 28, true)),
-         {"0,0=a-distinct-cell-text-A.1", "0,1=a-distinct-cell-text-B.1"},
+         {"0,0=" + std::string(22, 'd') + "A", "0,1=" + std::string(22, 'd') + "B"},
          56},
     };
     QTemporaryDir dir;
