@@ -40,6 +40,11 @@ constexpr long long kEntities = 400000;
 constexpr long long kLongTagBytes = 9LL << 20;
 // Tags of 320,000 bytes, just under the bound of a run, 64 MB of them.
 constexpr long long kBoundTagBytes = 320000, kBoundTags = 200;
+// 200,001 empty texts over as many cells; 200,000 rows of two cells out of order and an empty text.
+constexpr long long kEmptiedRows = 66667, kUnorderedRows = 200000;
+// 257 rows across the sheet: 4,210,688 texts.
+constexpr long long kTextRows = 257;
+constexpr long long kManifestEntries = 200000;
 
 class Services : public ExcelImportServices
 {
@@ -115,16 +120,9 @@ long long OpenAndImport(const QString& path, const Import& import, Services& ser
     return cells;
 }
 
-void BM_Hostile(benchmark::State& state, const char* name, QByteArray (*build)())
+// Opens and imports the file at `path` as the construction `name`.
+void OpenAndImportEach(benchmark::State& state, const char* name, const QString& path)
 {
-    RegisterDataModelClasses();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(name);
-    const QByteArray bytes = build();
-    if (!hand_made_workbooks::WriteBytes(path, bytes)) {
-        state.SkipWithError("cannot write the workbook");
-        return;
-    }
     QuietMessages quiet;
     Services services;
     std::string outcome;
@@ -138,7 +136,6 @@ void BM_Hostile(benchmark::State& state, const char* name, QByteArray (*build)()
             slowest = std::max(slowest, double(timer.nsecsElapsed()) / 1e9);
         }
     }
-    state.counters["file_KB"] = double(bytes.size()) / 1024.0;
     state.counters["cells"] = double(cells);
     state.counters["slowest_s"] = slowest;
     state.counters["open_s"] = slowestOpen;
@@ -146,13 +143,40 @@ void BM_Hostile(benchmark::State& state, const char* name, QByteArray (*build)()
     std::fprintf(stderr, "%s: %s\n", name, cells < 0 ? outcome.c_str() : "read");
 }
 
+void BM_Hostile(benchmark::State& state, const char* name, QByteArray (*build)())
+{
+    RegisterDataModelClasses();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const QByteArray bytes = build();
+    if (!hand_made_workbooks::WriteBytes(path, bytes)) {
+        state.SkipWithError("cannot write the workbook");
+        return;
+    }
+    OpenAndImportEach(state, name, path);
+    state.counters["file_KB"] = double(bytes.size()) / 1024.0;
+}
+
+// A file the system gives as it is, such as a /proc file.
+void BM_HostileFile(benchmark::State& state, const char* path)
+{
+    RegisterDataModelClasses();
+    OpenAndImportEach(state, path, QString::fromUtf8(path));
+}
+
+void Configure(benchmark::internal::Benchmark* bench)
+{
+    bench->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
+}
+
 void Register(const char* name, QByteArray (*build)())
 {
-    benchmark::RegisterBenchmark((std::string("BM_Hostile/") + name).c_str(), BM_Hostile, name, build)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->MeasureProcessCPUTime()
-        ->UseRealTime();
+    Configure(benchmark::RegisterBenchmark((std::string("BM_Hostile/") + name).c_str(), BM_Hostile, name, build));
+}
+
+void RegisterFile(const char* name, const char* path)
+{
+    Configure(benchmark::RegisterBenchmark((std::string("BM_Hostile/") + name).c_str(), BM_HostileFile, path));
 }
 
 void RegisterAll()
@@ -207,6 +231,18 @@ void RegisterAll()
              [] { return hw::Deflated(hw::XlsxPaddingRows("<row r=\"2\"/>", "<row r=\"2\"/>", kPartBytes / 12)); });
     Register("past-rows.xlsx",
              [] { return hw::Deflated(hw::XlsxPaddingRows("<row r=\"1048576\"/>", "<row/>", kPartBytes / 6)); });
+    // Empty texts over 200,000 cells read before, and among 400,000 cells out of order; 4.2 million
+    // long texts, the same in every cell or each its own; a password's manifest of 14 MB; an older
+    // workbook, an empty file, and a /proc file that reports no size and gives bytes without end.
+    Register("emptied.xlsx", [] { return hw::Deflated(hw::XlsxEmptiedCells(kEmptiedRows)); });
+    Register("unordered-empty.xlsx", [] { return hw::Deflated(hw::XlsxUnorderedAmongEmpty(kUnorderedRows)); });
+    Register("same-texts.xlsx", [] { return hw::Deflated(hw::XlsxInlineTexts(kTextRows, kSheetMaxColumns, false)); });
+    Register("distinct-texts.xlsx",
+             [] { return hw::Deflated(hw::XlsxInlineTexts(kTextRows, kSheetMaxColumns, true)); });
+    Register("long-manifest.ods", [] { return hw::Deflated(hw::OdsEncryptedLongManifest(kManifestEntries)); });
+    Register("old.xls", [] { return hand_made_workbooks::CompoundFile({"Workbook"}); });
+    Register("empty.xlsx", [] { return QByteArray(); });
+    RegisterFile("pagemap", "/proc/self/pagemap");
 }
 
 } // namespace hostileworkbooks_cpp

@@ -141,6 +141,14 @@ std::vector<Seed> WorkbookSeeds()
         {"empty-rows.xlsx", hw::Stored(hw::XlsxEmptyRows(3, 300))},
         {"same-row.xlsx", hw::Stored(hw::XlsxPaddingRows("<row r=\"2\"/>", "<row r=\"2\"/>", 1000))},
         {"past-rows.xlsx", hw::Stored(hw::XlsxPaddingRows("<row r=\"1048576\"/>", "<row/>", 1000))},
+        // Empty texts over cells read before and among cells out of order; long texts written out in
+        // cell after cell, the same or each its own; a password's long manifest; an older workbook.
+        {"emptied.xlsx", hw::Stored(hw::XlsxEmptiedCells(300))},
+        {"unordered-empty.xlsx", hw::Stored(hw::XlsxUnorderedAmongEmpty(300))},
+        {"same-texts.xlsx", hw::Stored(hw::XlsxInlineTexts(10, 30, false))},
+        {"distinct-texts.xlsx", hw::Stored(hw::XlsxInlineTexts(10, 30, true))},
+        {"long-manifest.ods", hw::Stored(hw::OdsEncryptedLongManifest(300))},
+        {"old.xls", hm::CompoundFile({"Workbook"})},
     };
     for (const auto& [name, content] : HostileContents())
         seeds.push_back({name + ".ods", hw::Stored(hw::Ods(content))});

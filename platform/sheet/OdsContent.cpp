@@ -41,8 +41,8 @@ bool IsErrorText(const SheetValue& value)
 class TableReader
 {
 public:
-    TableReader(const ZipPackage& zip, const ZipPackage::Entry& content, SheetWorkbook& book)
-        : m_reader(zip, content, m_budget), m_book(book)
+    TableReader(const ZipPackage& zip, const ZipPackage::Entry& content, SheetWorkbook& book, ReadBudget& budget)
+        : m_budget(budget), m_reader(zip, content, budget), m_book(book)
     {
     }
 
@@ -104,7 +104,7 @@ private:
             m_budget.EarnCell(value.GetText().size());
             // The whole block is paid for before its first cell: a long text repeated far is
             // refused at once. Its cells share the text.
-            m_cells.Hold(value.SharedBytes());
+            m_cells.HoldText(value);
             m_cells.Spend(m_rowRepeat * columns, value.GetText().size());
             for (long long r = m_row; r < m_row + m_rowRepeat; ++r)
                 for (long long c = m_column; c < m_column + columns; ++c)
@@ -190,7 +190,7 @@ private:
 
     void Skip() { m_reader.Skip(); }
 
-    ReadBudget m_budget;
+    ReadBudget& m_budget;
     PartReader m_reader;
     SheetWorkbook& m_book;
     CellBudget m_cells;
@@ -200,7 +200,8 @@ private:
 
 } // namespace ods_content_cpp
 
-void workbook_read::ReadOdsContent(const ZipPackage& zip, const ZipPackage::Entry& content, SheetWorkbook& book)
+void workbook_read::ReadOdsContent(const ZipPackage& zip, const ZipPackage::Entry& content, SheetWorkbook& book,
+                                   ReadBudget& budget)
 {
-    ods_content_cpp::TableReader(zip, content, book).Read();
+    ods_content_cpp::TableReader(zip, content, book, budget).Read();
 }

@@ -19,8 +19,6 @@ constexpr std::string_view kTemplateType = "application/vnd.oasis.opendocument.s
 constexpr std::string_view kManifestNs = "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0";
 // The longest media type worth reading; an OpenDocument one is about 60 bytes.
 constexpr std::uint32_t kMaxMediaTypeBytes = 128;
-// A manifest lists a line for each part: this holds thousands, and costs milliseconds to read.
-constexpr std::uint32_t kMaxManifestBytes = 1U << 20;
 
 // The media type the package names, or "" when it names none.
 std::string MediaType(const ZipPackage& zip)
@@ -35,13 +33,12 @@ std::string MediaType(const ZipPackage& zip)
 }
 
 // Whether the manifest gives a part the data it was encrypted with: such a part reads only with
-// the password.
-bool IsEncrypted(const ZipPackage& zip)
+// the password. The manifest is read whatever its size: the workbook's budget bounds it.
+bool IsEncrypted(const ZipPackage& zip, ReadBudget& budget)
 {
     const ZipPackage::Entry* manifest = zip.Find("META-INF/manifest.xml");
-    if (!manifest || manifest->unpacked > kMaxManifestBytes)
+    if (!manifest)
         return false;
-    ReadBudget budget;
     PartReader reader(zip, *manifest, budget);
     while (reader.Next())
         if (reader.AtStart("encryption-data") && reader.NamespaceUri() == kManifestNs)
@@ -52,7 +49,7 @@ bool IsEncrypted(const ZipPackage& zip)
 
 } // namespace ods_package_cpp
 
-const ZipPackage::Entry& OdsPackage::Content(const ZipPackage& zip)
+const ZipPackage::Entry& OdsPackage::Content(const ZipPackage& zip, workbook_read::ReadBudget& budget)
 {
     using namespace ods_package_cpp;
     const std::string type = MediaType(zip);
@@ -64,7 +61,7 @@ const ZipPackage::Entry& OdsPackage::Content(const ZipPackage& zip)
     if (!content && !spreadsheet)
         throw Refused{Refusal::NotWorkbook, {}};
     // Before the content is missed: a package encrypted whole keeps its parts in one of its own.
-    if (IsEncrypted(zip))
+    if (IsEncrypted(zip, budget))
         throw Refused{Refusal::Protected, {}};
     if (!content)
         Damage("content.xml がありません");

@@ -3,14 +3,15 @@
 // holds a spreadsheet's tables.
 #pragma once
 
+#include "platform/sheet/WorkbookReadGuards.h"
 #include "platform/sheet/ZipPackage.h"
 
 namespace OdsPackage {
 
-// The content part of a spreadsheet package. Throws workbook_read::Refused: not a workbook when
-// the package names another kind of document, or names none and has no content part; protected
-// when the manifest says its parts are encrypted; damaged when a spreadsheet package has lost its
-// content part.
-const ZipPackage::Entry& Content(const ZipPackage& zip);
+// The content part of a spreadsheet package, its manifest read against the workbook's budget.
+// Throws workbook_read::Refused: not a workbook when the package names another kind of document,
+// or names none and has no content part; protected when the manifest says its parts are
+// encrypted, however long it is; damaged when a spreadsheet package has lost its content part.
+const ZipPackage::Entry& Content(const ZipPackage& zip, workbook_read::ReadBudget& budget);
 
 } // namespace OdsPackage

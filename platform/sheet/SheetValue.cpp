@@ -1,6 +1,9 @@
 #include "platform/sheet/SheetValue.h"
 
+#include <malloc.h>
+
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -78,7 +81,9 @@ SheetValue SheetValue::Text(std::string_view utf8)
     }
     if (utf8.size() > UINT32_MAX)
         throw std::length_error("a cell's text is longer than a value holds");
-    void* memory = ::operator new(sizeof(Block) + utf8.size());
+    void* memory = std::malloc(sizeof(Block) + utf8.size());
+    if (!memory)
+        throw std::bad_alloc();
     Block* block = new (memory) Block{{1}, std::uint32_t(utf8.size())};
     std::memcpy(reinterpret_cast<char*>(block + 1), utf8.data(), utf8.size());
     v.m_data[kLengthAt] = kInBlock;
@@ -107,7 +112,9 @@ std::string_view SheetValue::GetText() const
 
 std::size_t SheetValue::SharedBytes() const
 {
-    return InBlock() ? sizeof(Block) + GetBlock()->size : 0;
+    // The block as the allocator keeps it: the bytes it rounded the request up to, and the word
+    // before them in which it records their size.
+    return InBlock() ? malloc_usable_size(GetBlock()) + sizeof(std::size_t) : 0;
 }
 
 bool operator==(const SheetValue& a, const SheetValue& b)
@@ -143,6 +150,6 @@ void SheetValue::Release()
     m_data[kKindAt] = static_cast<unsigned char>(Kind::Empty);
     if (block->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         block->~Block();
-        ::operator delete(block);
+        std::free(block);
     }
 }

@@ -28,7 +28,8 @@ public:
     // A truth value is 1 or 0 here.
     double GetNumber() const;
     std::string_view GetText() const;
-    // The bytes the value keeps outside itself: a long text's block, shared by its copies.
+    // The bytes the value keeps outside itself: a long text's block as the allocator keeps it,
+    // shared by its copies.
     std::size_t SharedBytes() const;
 
     friend bool operator==(const SheetValue& a, const SheetValue& b);

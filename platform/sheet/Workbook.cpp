@@ -151,20 +151,21 @@ void SheetWorksheet::SetCell(int row, int column, SheetValue value)
     if (row < 0 || column < 0 || row >= kSheetMaxRows || column >= kSheetMaxColumns)
         throw workbook_cpp::BadAddress(std::to_string(row + 1) + "," + std::to_string(column + 1));
     const std::pair position(row, column);
-    if (value.IsEmpty()) {
-        Sorted();
-        const auto cell = workbook_cpp::CellAtOrAfter(m_cells, position);
-        if (cell != m_cells.end() && cell->first == position) {
-            m_cells.erase(cell);
-            m_sorted = m_cells.size();
-        }
+    const bool allSorted = m_sorted == m_cells.size();
+    if (allSorted && !m_cells.empty() && m_cells.back().first == position) {
+        if (value.IsEmpty())
+            m_cells.pop_back();
+        else
+            m_cells.back().second = std::move(value);
+        m_sorted = m_cells.size();
         return;
     }
-    if (m_sorted == m_cells.size() && !m_cells.empty() && m_cells.back().first == position) {
-        m_cells.back().second = std::move(value);
+    const bool inOrder = allSorted && (m_cells.empty() || m_cells.back().first < position);
+    // Past the last cell an empty value has nothing to remove.
+    if (inOrder && value.IsEmpty())
         return;
-    }
-    const bool inOrder = m_sorted == m_cells.size() && (m_cells.empty() || m_cells.back().first < position);
+    // Anywhere else it waits, as other values out of order do, and removes its cell when the cells
+    // are next looked at.
     m_cells.emplace_back(position, std::move(value));
     if (inOrder)
         m_sorted = m_cells.size();
@@ -175,20 +176,23 @@ const SheetWorksheet::Cells& SheetWorksheet::Sorted() const
     if (m_sorted == m_cells.size())
         return m_cells;
     // Stable sorting and merging keep equal positions in the order they were set: the last one set
-    // stays.
+    // is what the position holds, and an empty one leaves it empty.
     const auto byPosition = [](const auto& a, const auto& b) { return a.first < b.first; };
     const auto middle = m_cells.begin() + std::ptrdiff_t(m_sorted);
     std::stable_sort(middle, m_cells.end(), byPosition);
     std::inplace_merge(m_cells.begin(), middle, m_cells.end(), byPosition);
-    // Cells were waiting, so there is at least one.
     auto kept = m_cells.begin();
-    for (auto cell = std::next(kept); cell != m_cells.end(); ++cell) {
-        if (cell->first == kept->first)
-            *kept = std::move(*cell);
-        else if (++kept != cell)
-            *kept = std::move(*cell);
+    for (auto cell = m_cells.begin(); cell != m_cells.end();) {
+        auto last = cell;
+        while (++cell != m_cells.end() && cell->first == last->first)
+            last = cell;
+        if (last->second.IsEmpty())
+            continue;
+        if (kept != last)
+            *kept = std::move(*last);
+        ++kept;
     }
-    m_cells.erase(std::next(kept), m_cells.end());
+    m_cells.erase(kept, m_cells.end());
     m_sorted = m_cells.size();
     return m_cells;
 }

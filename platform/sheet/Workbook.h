@@ -61,8 +61,9 @@ private:
 
     SheetWorkbook* m_book;
     std::string m_name;
-    // Cells set in order (as readers and the export set them) go at the end; others wait after the
-    // first m_sorted until the cells are next looked at, so no write costs a search or a shift.
+    // Cells set in order (as readers and the export set them) go at the end; others, and empty
+    // values that remove a cell, wait after the first m_sorted until the cells are next looked at,
+    // so no write costs a search or a shift and a sheet is put in order once however it was written.
     mutable Cells m_cells;
     mutable std::size_t m_sorted = 0;
 };

@@ -21,9 +21,9 @@ constexpr long long kMaxKeptBytes = 384LL << 20;
 // What the cells show, every copy of a text counted: the imports copy each cell's text out of it,
 // into the model and its lookups, at about 5 ns a byte.
 constexpr long long kMaxShownBytes = 128LL << 20;
-// A cell as the sheet keeps it (its position and a value of 24 bytes), and as much again that its
-// array may keep free for more.
-constexpr long long kCellBytes = 64;
+// A cell as the sheet keeps it (its position and a value of 24 bytes), twice: an array that grows
+// holds its old cells and their copies in the new array at once.
+constexpr long long kCellBytes = 2 * sizeof(SheetWorksheet::Cells::value_type);
 // What reading XML may cost besides what its cells earn: about a second of the XML reader.
 constexpr long long kBaseSteps = 8LL << 20;
 constexpr std::uint64_t kBaseBytes = 64ULL << 20;
@@ -258,6 +258,18 @@ void CellBudget::Hold(std::size_t bytes)
     m_keptBytes += static_cast<long long>(bytes);
     if (m_keptBytes > guards::kMaxKeptBytes)
         TooLarge();
+}
+
+void CellBudget::HoldText(SheetValue& value)
+{
+    if (value.SharedBytes() == 0)
+        return;
+    if (value == m_lastText) {
+        value = m_lastText;
+        return;
+    }
+    Hold(value.SharedBytes());
+    m_lastText = value;
 }
 
 void PlaceCell(SheetWorksheet& sheet, CellBudget& budget, long long row, long long col, SheetValue value)

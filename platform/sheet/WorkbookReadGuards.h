@@ -21,10 +21,12 @@ inline constexpr std::int64_t kMaxFileBytes = 64LL << 20;
 // The most characters a spreadsheet cell holds; a longer text comes from no spreadsheet program.
 inline constexpr std::size_t kMaxCellCharacters = 32767;
 
-// Why a workbook is not read: the file is none (or one protected by a password), cannot be read
-// from the file system, costs too much, or is damaged.
+// Why a workbook is not read: the file is none (or one protected by a password, one of the older
+// binary format, an empty one), cannot be read from the file system, costs too much, or is damaged.
 enum class Refusal {
     NotWorkbook,
+    OldWorkbook,
+    Empty,
     Protected,
     Missing,
     Folder,
@@ -71,17 +73,21 @@ std::optional<std::string> DateText(std::string_view iso);
 // What the cells read cost: each cell's keeping in its sheet, and the text it shows, counted for
 // every cell that shows it, as each import takes it out cell by cell; throws Refused once either
 // passes what a workbook may cost. A text shown by many cells is held once, and costs its holding
-// once.
+// once, as the allocator keeps it.
 class CellBudget
 {
 public:
     // Cells each showing a text of `textBytes` bytes (0 for other values).
     void Spend(long long cells, std::size_t textBytes);
-    // A text held for the cells that show it.
+    // Bytes held for the cells (a table of texts, a text's block).
     void Hold(std::size_t bytes);
+    // The text of a value read for a cell, held for the cells that show it; a text the cell read
+    // before held is shared instead, so that a text written out in cell after cell is held once.
+    void HoldText(SheetValue& value);
 
 private:
     long long m_keptBytes = 0, m_shownBytes = 0;
+    SheetValue m_lastText;
 };
 
 // What reading a workbook's XML may cost: every step of the XML reader (an element, an end tag, a

@@ -2,7 +2,8 @@
 // own walk of its directory, and only the parts the workbook names are read, each as it is
 // unpacked, against one budget for the whole workbook: an .ods file's content, an .xlsx file's
 // sheets and string table. What is refused is refused in the user's words: a file the system will
-// not give, a workbook protected by a password, a package of another kind of document.
+// not give, an empty file, a workbook protected by a password or of the older binary format, a
+// package of another kind of document.
 #include "platform/sheet/OdsContent.h"
 #include "platform/sheet/OdsPackage.h"
 #include "platform/sheet/SheetError.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <string>
@@ -33,6 +35,9 @@ const char8_t* Sentence(Refusal why)
 {
     switch (why) {
     case Refusal::NotWorkbook: return u8"\" はﾜｰｸﾌﾞｯｸ(.xlsx, .ods)ではありません。";
+    case Refusal::OldWorkbook:
+        return u8"\" は古い形式のﾜｰｸﾌﾞｯｸ(.xls)のため読み込めません。.xlsx 形式で保存し直してから読み込んでください。";
+    case Refusal::Empty: return u8"\" は空のため読み込めません。";
     case Refusal::Protected: return u8"\" はﾊﾟｽﾜｰﾄﾞで保護されているため読み込めません。";
     case Refusal::Missing: return u8"\" が見つからないため読み込めません。";
     case Refusal::Folder: return u8"\" はﾌｫﾙﾀﾞのため読み込めません。";
@@ -91,6 +96,30 @@ SheetError PrepareRefusal(const QString& path) noexcept
     throw Refused{Refusal::ReadError, {}};
 }
 
+// The file's bytes, at most the largest file read and one byte more: the size the file system
+// reports is only where to begin, as a /proc file reports none and gives bytes without end, and a
+// file may grow while it is read.
+QByteArray ReadAtMost(QFile& file, qint64 most)
+{
+    constexpr qint64 kFirstRoom = 1 << 16;
+    QByteArray bytes(std::clamp(file.size() + 1, kFirstRoom, most + 1), Qt::Uninitialized);
+    qint64 filled = 0;
+    for (;;) {
+        const qint64 read = file.read(bytes.data() + filled, bytes.size() - filled);
+        if (read < 0)
+            throw Refused{Refusal::ReadError, {}};
+        if (read == 0)
+            break;
+        filled += read;
+        if (filled > most)
+            TooLarge();
+        if (filled == bytes.size())
+            bytes.resize(std::min<qint64>(2 * bytes.size(), most + 1));
+    }
+    bytes.truncate(filled);
+    return bytes;
+}
+
 QByteArray ReadFileBytes(const QString& path)
 {
     const QFileInfo info(path);
@@ -104,24 +133,41 @@ QByteArray ReadFileBytes(const QString& path)
         RefuseUnopened(info);
     if (file.size() > kMaxFileBytes)
         TooLarge();
-    QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size())
-        throw Refused{Refusal::ReadError, {}};
+    QByteArray bytes = ReadAtMost(file, kMaxFileBytes);
+    if (bytes.isEmpty())
+        throw Refused{Refusal::Empty, {}};
     return bytes;
 }
 
+// Whether the compound file holds a workbook of the binary format before .xlsx: its stream
+// "Workbook", or "Book" as the versions before that named it. Names in a compound file compare
+// without case.
+bool HoldsOldWorkbook(const CompoundFileReader& compound)
+{
+    for (const std::string& name : compound.StreamNames()) {
+        const QString stream = QString::fromStdString(name);
+        if (stream.compare("Workbook", Qt::CaseInsensitive) == 0 || stream.compare("Book", Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 // A compound file may hold an .xlsx encrypted with a password (its streams EncryptionInfo and
-// EncryptedPackage); anything else in one (a .xls, a text document) is no workbook read here.
+// EncryptedPackage), or a workbook of the older binary format, which the user can save again as
+// .xlsx; anything else in one (a text document) is no workbook read here.
 [[noreturn]] void RefuseCompoundFile(const QByteArray& bytes)
 {
-    bool encrypted = false;
+    Refusal why = Refusal::NotWorkbook;
     try {
         const CompoundFileReader compound(bytes);
-        encrypted = compound.HasStream("EncryptionInfo") && compound.HasStream("EncryptedPackage");
+        if (compound.HasStream("EncryptionInfo") && compound.HasStream("EncryptedPackage"))
+            why = Refusal::Protected;
+        else if (HoldsOldWorkbook(compound))
+            why = Refusal::OldWorkbook;
     } catch (const StorageError&) {
         // A damaged compound file is no workbook either.
     }
-    throw Refused{encrypted ? Refusal::Protected : Refusal::NotWorkbook, {}};
+    throw Refused{why, {}};
 }
 
 std::unique_ptr<SheetWorkbook> ReadXlsx(const ZipPackage& zip)
@@ -143,9 +189,10 @@ std::unique_ptr<SheetWorkbook> ReadXlsx(const ZipPackage& zip)
 
 std::unique_ptr<SheetWorkbook> ReadOds(const ZipPackage& zip)
 {
-    const ZipPackage::Entry& content = OdsPackage::Content(zip);
+    ReadBudget budget;
+    const ZipPackage::Entry& content = OdsPackage::Content(zip, budget);
     auto book = std::make_unique<SheetWorkbook>(0);
-    ReadOdsContent(zip, content, *book);
+    ReadOdsContent(zip, content, *book, budget);
     return book;
 }
 

@@ -185,7 +185,7 @@ void XlsxSheet::Place(const std::string& part, SheetValue value, bool written)
     // A text of the string table was written, and paid for, there.
     m_budget.EarnCell(written ? value.GetText().size() : 0);
     if (written)
-        m_cells.Hold(value.SharedBytes());
+        m_cells.HoldText(value);
     m_rowHasCells = true;
     workbook_read::PlaceCell(m_target, m_cells, m_row, m_column, std::move(value));
 }

@@ -319,7 +319,7 @@ inline QByteArray PasswordProtectedXlsx()
 }
 
 // An .ods saved with a password: its manifest gives the content the data it was encrypted with.
-inline QByteArray PasswordProtectedOds()
+inline Parts PasswordProtectedOdsParts()
 {
     Parts parts = OdsParts("");
     for (auto& [name, data] : parts) {
@@ -330,7 +330,12 @@ inline QByteArray PasswordProtectedOds()
         else if (name == "content.xml")
             data = QByteArray(256, '\x9C');
     }
-    return StoredZip(parts);
+    return parts;
+}
+
+inline QByteArray PasswordProtectedOds()
+{
+    return StoredZip(PasswordProtectedOdsParts());
 }
 
 inline bool WriteBytes(const QString& path, const QByteArray& bytes)

@@ -412,4 +412,63 @@ inline Package XlsxPaddingRows(const std::string& row, const std::string& paddin
     return Splice(Xlsx(row), "xl/worksheets/sheet1.xml", "</sheetData>", {{padding, times}});
 }
 
+
+// --- Cells that cost more than they seem: empty values over cells read before, cells out of order
+// among empty ones, long texts each in a cell of its own; and files refused before they are read.
+
+// `rows` rows of three number cells, then the same cells again each made empty in one of the three
+// ways a sheet writes an empty text: an empty inline string, the string table's empty text, and a
+// formula's empty text.
+inline Package XlsxEmptiedCells(long long rows)
+{
+    return Splice(Xlsx("", {""}), "xl/worksheets/sheet1.xml", "</sheetData>",
+                  {{"<row r=\"#\"><c r=\"A#\"><v>1</v></c><c r=\"B#\"><v>2</v></c><c r=\"C#\"><v>3</v></c></row>", rows,
+                    true},
+                   {"<row r=\"#\"><c r=\"A#\" t=\"inlineStr\"><is><t></t></is></c><c r=\"B#\" t=\"s\"><v>0</v></c>"
+                    "<c r=\"C#\" t=\"str\"><f>\"\"</f><v></v></c></row>",
+                    rows, true}});
+}
+
+// `rows` rows whose number cells come out of order (B before A), each followed by an empty text in C.
+inline Package XlsxUnorderedAmongEmpty(long long rows)
+{
+    return Splice(Xlsx(""), "xl/worksheets/sheet1.xml", "</sheetData>",
+                  {{"<row r=\"#\"><c r=\"B#\"><v>2</v></c><c r=\"A#\"><v>1</v></c>"
+                    "<c r=\"C#\" t=\"inlineStr\"><is><t></t></is></c></row>",
+                    rows, true}});
+}
+
+inline std::string ColumnName(int column)
+{
+    std::string name;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26)
+        name.insert(name.begin(), char('A' + (n - 1) % 26));
+    return name;
+}
+
+// `rows` rows of `columns` inline strings of 23 bytes, each too long to be held in its cell: one
+// text in every cell, or in each a text other than its neighbours' ("dddddddddddddddddddddAB").
+inline Package XlsxInlineTexts(long long rows, int columns, bool distinct)
+{
+    std::string row = "<row>";
+    for (int column = 0; column < columns; ++column) {
+        const std::string name = ColumnName(column);
+        row += "<c t=\"inlineStr\"><is><t>" +
+               (distinct ? std::string(23 - name.size(), 'd') + name : std::string("abcdefghijklmnopqrstuvw")) +
+               "</t></is></c>";
+    }
+    row += "</row>";
+    return Splice(Xlsx(""), "xl/worksheets/sheet1.xml", "</sheetData>", {{row, rows}});
+}
+
+// An .ods saved with a password whose manifest lists `entries` other parts before the encrypted
+// content, as a package of many parts does.
+inline Package OdsEncryptedLongManifest(long long entries)
+{
+    Package package = FromParts(hm::PasswordProtectedOdsParts());
+    return Splice(package, "META-INF/manifest.xml", "<manifest:file-entry",
+                  {{"<manifest:file-entry manifest:full-path=\"Pictures/#.png\" manifest:media-type=\"image/png\"/>",
+                    entries, true}});
+}
+
 } // namespace hostile_workbooks

@@ -9,6 +9,8 @@
 
 #include <QTemporaryDir>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace hostile_workbook_test {
@@ -228,6 +230,8 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
         // A long text shown by 16,300 cells: every copy counts, as the imports copy each out.
         {"text.xlsx", hw::Deflated(hw::XlsxSharedText(32767, 16300, 1)), u8"大きすぎる"},
         {"text.ods", hw::Deflated(hw::Ods(hw::OdsRepeatedText(32767, 1, 16300))), u8"大きすぎる"},
+        // A password's manifest padded past a megabyte is still read for what it says.
+        {"manifest.ods", hw::Deflated(hw::OdsEncryptedLongManifest(20000)), u8"ﾊﾟｽﾜｰﾄﾞで保護されている"},
         // Empty rows that never move down the sheet: one row again and again, rows past the last.
         {"again.xlsx", hw::Deflated(hw::XlsxPaddingRows("<row r=\"2\"/>", "<row r=\"2\"/>", 300000)), u8"大きすぎる"},
         {"past.xlsx", hw::Deflated(hw::XlsxPaddingRows("<row r=\"1048576\"/>", "<row/>", 300000)), u8"大きすぎる"},
@@ -371,6 +375,14 @@ TEST(HostileWorkbook, UnusualButSoundConstructionsReadCorrectly)
          hw::Deflated(hw::Ods(hw::OdsRepeatedText(32767, 100, 3))),
          {"0,0=head", "1,0=" + std::string(32767, 'x')},
          301},
+        // Empty texts leave their cells empty: 60,000 of them over cells read before, and after
+        // cells out of order; each read in the time its bytes take.
+        {"emptied.xlsx", hw::Deflated(hw::XlsxEmptiedCells(20000)), {}, 0},
+        {"unordered.xlsx", hw::Deflated(hw::XlsxUnorderedAmongEmpty(20000)), {"0,0=1", "0,1=2", "1,0=1"}, 40000},
+        {"distinct.xlsx",
+         hw::Deflated(hw::XlsxInlineTexts(2, 28, true)),
+         {"0,0=" + std::string(22, 'd') + "A", "0,1=" + std::string(22, 'd') + "B"},
+         56},
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {
@@ -388,6 +400,35 @@ TEST(HostileWorkbook, UnusualButSoundConstructionsReadCorrectly)
         std::vector<std::string> cells = CellTexts(sheet);
         cells.resize(std::min(cells.size(), c.cells.size()));
         EXPECT_EQ(cells, c.cells) << c.name;
+    }
+}
+
+// A long text written out in cell after cell is held once for them, in an .xlsx and an .ods alike;
+// texts that differ from the cell's before are each held.
+TEST(HostileWorkbook, ALongTextWrittenInCellAfterCellIsHeldOnce)
+{
+    const std::string text = "abcdefghijklmnopqrstuvw";
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        bool shared;
+    } cases[] = {
+        {"same.xlsx", hw::Deflated(hw::XlsxInlineTexts(3, 40, false)), true},
+        {"same.ods", Ods(OdsRow(Repeat(OdsString(text), 40), "3")), true},
+        {"same-cells.ods", Ods(Repeat(OdsRow(Repeat(OdsString(text), 40)), 3)), true},
+        {"distinct.xlsx", hw::Deflated(hw::XlsxInlineTexts(3, 40, true)), false},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(c.name);
+        ASSERT_TRUE(WriteBytes(path, c.bytes));
+        const auto book = SheetWorkbook::Open(path);
+        std::set<const char*> held;
+        for (const auto& [position, value] : book->Sheet(1).AllCells())
+            held.insert(value.GetText().data());
+        EXPECT_EQ(book->Sheet(1).CellCount(), 120) << c.name;
+        EXPECT_EQ(held.size(), c.shared ? 1U : 120U) << c.name;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -98,6 +99,32 @@ TEST(Workbook, CellsSetInAnyOrderReadInOrderWithTheLastValueSet)
          {{{0, 1}, number(1)}, {{0, 0}, number(2)}, {{0, 1}, SheetValue()}, {{0, 2}, number(3)}},
          false,
          {{{0, 0}, number(2)}, {{0, 2}, number(3)}}},
+        // An empty value leaves its position empty wherever it comes: over the last cell, past it,
+        // over cells set before in order, and before the position is set again.
+        {"erased in order",
+         {{{0, 0}, number(1)},
+          {{0, 1}, number(2)},
+          {{0, 1}, SheetValue()},
+          {{0, 2}, SheetValue()},
+          {{0, 3}, number(3)}},
+         false,
+         {{{0, 0}, number(1)}, {{0, 3}, number(3)}}},
+        {"erased behind",
+         {{{0, 0}, number(1)},
+          {{1, 0}, number(2)},
+          {{2, 0}, number(3)},
+          {{0, 0}, SheetValue()},
+          {{1, 0}, SheetValue()}},
+         false,
+         {{{2, 0}, number(3)}}},
+        {"erased, then set again",
+         {{{1, 0}, number(1)},
+          {{0, 0}, number(2)},
+          {{1, 0}, SheetValue()},
+          {{1, 0}, number(5)},
+          {{0, 0}, SheetValue()}},
+         true,
+         {{{1, 0}, number(5)}}},
         // A long text is shared by the cells that hold it, through the sorting and the erasing.
         {"one long text",
          {{{4, 0}, longText}, {{1, 0}, longText}, {{3, 0}, longText}, {{1, 0}, otherText}, {{4, 0}, SheetValue()}},
@@ -370,6 +397,8 @@ std::string Told(const QString& path, const char8_t* sentence)
 // lost its content are each said as such, never in the system's English.
 TEST(Workbook, AFileThatGivesNoWorkbookIsRefusedForWhatItIs)
 {
+    const char8_t* const kOldWorkbook =
+        u8"\" は古い形式のﾜｰｸﾌﾞｯｸ(.xls)のため読み込めません。.xlsx 形式で保存し直してから読み込んでください。";
     namespace hm = hand_made_workbooks;
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromUtf8("ドキュメント/構造図.xlsx")));
@@ -389,8 +418,11 @@ TEST(Workbook, AFileThatGivesNoWorkbookIsRefusedForWhatItIs)
         {"pipe.xlsx", {}, u8"\" は通常のﾌｧｲﾙではないため読み込めません。"},
         {"protected.xlsx", hm::PasswordProtectedXlsx(), u8"\" はﾊﾟｽﾜｰﾄﾞで保護されているため読み込めません。"},
         {"protected.ods", hm::PasswordProtectedOds(), u8"\" はﾊﾟｽﾜｰﾄﾞで保護されているため読み込めません。"},
-        // An older workbook, and a text document, are no workbooks read here.
-        {"old.xlsx", hm::CompoundFile({"Workbook"}), u8"\" はﾜｰｸﾌﾞｯｸ(.xlsx, .ods)ではありません。"},
+        // An older workbook, as its versions named its stream, can be saved again as .xlsx; a text
+        // document, whether a compound file or a package, is no workbook.
+        {"old.xls", hm::CompoundFile({"Workbook"}), kOldWorkbook},
+        {"older.xls", hm::CompoundFile({"\x05SummaryInformation", "BOOK"}), kOldWorkbook},
+        {"text.doc", hm::CompoundFile({"WordDocument"}), u8"\" はﾜｰｸﾌﾞｯｸ(.xlsx, .ods)ではありません。"},
         {"text.ods", hm::StoredZip(text), u8"\" はﾜｰｸﾌﾞｯｸ(.xlsx, .ods)ではありません。"},
         {"lost.ods", hm::StoredZip({hm::OdsParts("")[0], hm::OdsParts("")[1]}),
          u8"\" は壊れているため読み込めません。\n(content.xml がありません)"},
@@ -401,6 +433,28 @@ TEST(Workbook, AFileThatGivesNoWorkbookIsRefusedForWhatItIs)
             ASSERT_TRUE(hm::WriteBytes(path, c.bytes)) << c.name;
         }
         EXPECT_EQ(RefusalOf(path), Told(path, c.says)) << c.name;
+    }
+}
+
+// A file is read to its end, never past the largest workbook read, whatever size the file system
+// reports for it: /proc files report none, and one gives bytes without end.
+TEST(Workbook, AFileIsReadToItsEndAndNoFurtherThanTheLargestWorkbook)
+{
+    QTemporaryDir dir;
+    const QString empty = PathIn(dir, "空.xlsx");
+    ASSERT_TRUE(hand_made_workbooks::WriteBytes(empty, {}));
+    const struct
+    {
+        QString path;
+        const char8_t* says;
+    } cases[] = {
+        {empty, u8"\" は空のため読み込めません。"},
+        {"/proc/self/maps", u8"\" はﾜｰｸﾌﾞｯｸ(.xlsx, .ods)ではありません。"},
+        {"/proc/self/pagemap", u8"\" は大きすぎるため読み込めません。"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(QFileInfo(c.path).size(), 0) << c.path.toStdString();
+        EXPECT_EQ(RefusalOf(c.path), Told(c.path, c.says)) << c.path.toStdString();
     }
 }
 
