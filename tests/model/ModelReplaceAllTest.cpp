@@ -3,7 +3,7 @@
 // it. What the command leaves — the objects' bytes, the step's records in their order, the
 // update marks and the order of the redraws — is pinned for both orders of the arrows in the list,
 // and it is the same as replacing object after object, each as a command of its own in that step.
-#include "tests/model/ArchiveBytes.h"
+#include "tests/model/ModelBytes.h"
 #include "tests/model/RelationModel.h"
 #include "tests/support/MessageScript.h"
 
@@ -37,17 +37,6 @@ struct Outcome
 
     bool operator==(const Outcome&) const = default;
 };
-
-std::vector<std::string> Snapshot(const CBaseDoc& doc)
-{
-    std::vector<std::string> records;
-    const CObList* objects = doc.GetObjectList();
-    for (POSITION pos = objects->GetHeadPosition(); pos;) {
-        CObject* object = objects->GetNext(pos);
-        records.push_back(ArchiveBytes::Store([&](CArchive& ar) { object->Serialize(ar); }));
-    }
-    return records;
-}
 
 std::vector<int> ChangedRecords(const CBaseDoc& doc)
 {
