@@ -27,7 +27,7 @@ constexpr size_t kIdCount = size_t(0xFFFF) + 1;
 template <class Name>
 void ForEachNamed(const CObject& object, NamingIndex::Kinds kinds, Name&& name)
 {
-    if (const CBaseObj* box = DrawObjects::AsBoxObject(&object); box && (kinds & NamingIndex::kLink))
+    if (const CBaseObj* box = kinds & NamingIndex::kLink ? DrawObjects::AsBoxObject(&object) : nullptr)
         name(NamingIndex::kLink, box->GetLinkObjectId());
     if (const auto* file = DYNAMIC_DOWNCAST(CFileComp, &object)) {
         if (kinds & NamingIndex::kDefinitionFile)
