@@ -8,9 +8,10 @@
 #include "model/FileComp.h"
 #include "model/FileCompServices.h"
 #include "model/ModelOperations.h"
+#include "model/NamingIndex.h"
 #include "model/NotationSymbols.h"
 #include "model/RelLineObj.h"
-#include "model/ReplacementIndex.h"
+#include "model/ReplacementMarks.h"
 #include "platform/afx/Archive.h"
 #include "platform/afx/MemFile.h"
 
@@ -178,15 +179,15 @@ public:
         m_doc.SetModified(TRUE);
         return TRUE;
     }
-    // After the commit: tells the index every object that changed.
-    void NoteChanged(ReplacementIndex& index) const
+    // After the commit: notes every object that changed, whose marks the next replacement clears.
+    void NoteChanged(ReplacementMarks& marks) const
     {
         if (m_itemsChanged || m_replacesTexts)
-            index.NoteChanged(&m_file);
+            marks.NoteChanged(&m_file);
         for (const ReferringFile& other : m_files)
-            index.NoteChanged(other.file);
+            marks.NoteChanged(other.file);
         for (const AdjustedArrow& arrow : m_arrows)
-            index.NoteChanged(arrow.arrow);
+            marks.NoteChanged(arrow.arrow);
     }
 
 private:
@@ -279,11 +280,25 @@ BOOL PrepareByName(CBaseDoc& doc, CFileComp& file, Replacement& plan)
     return TRUE;
 }
 
+// What a replacement of the file's items reaches: the files whose items refer to them, the arrows
+// whose discriminator is one of them, and the files that show them as their physical additional
+// definition file.
+constexpr NamingIndex::Kinds kFollowItems =
+    NamingIndex::kItemReference | NamingIndex::kDiscriminator | NamingIndex::kDefinitionFile;
+
+// The objects that name the file by the kinds, as the command's index finds them, or without an
+// index every object of the list.
+std::vector<CObject*> ObjectsNamingFile(const CBaseDoc& doc, const NamingIndex* index, const CFileComp& file,
+                                        NamingIndex::Kinds kinds)
+{
+    return index ? index->GetNamingObjects(file.GetObjectId(), kinds) : NamingIndex::ListedObjects(doc);
+}
+
 // Runs one replacement in an undo step: prepared whole, or not at all. It looks at the objects the
 // command's index finds naming the file, or without an index at every object of the list; the
-// index learns what changed.
+// index's marks learn what changed.
 template <class Prepare>
-BOOL RunReplacement(CBaseDoc& doc, CFileComp& file, ReplacementIndex* index, const char* caller, BOOL* changed,
+BOOL RunReplacement(CBaseDoc& doc, CFileComp& file, NamingIndex* index, const char* caller, BOOL* changed,
                     Prepare prepare)
 {
     if (changed)
@@ -293,7 +308,7 @@ BOOL RunReplacement(CBaseDoc& doc, CFileComp& file, ReplacementIndex* index, con
         return FALSE;
     std::vector<CObject*> objects;
     try {
-        objects = index ? index->GetNamingObjects(file.GetObjectId()) : ReplacementIndex::ListedObjects(doc);
+        objects = ObjectsNamingFile(doc, index, file, kFollowItems);
         Replacement plan(doc, file, objects);
         if (!prepare(plan))
             return FALSE;
@@ -301,7 +316,7 @@ BOOL RunReplacement(CBaseDoc& doc, CFileComp& file, ReplacementIndex* index, con
         if (changed)
             *changed = any;
         if (index)
-            plan.NoteChanged(*index);
+            plan.NoteChanged(index->GetReplacementMarks());
     } catch (...) {
         ReportCurrentException(caller);
         return FALSE;
@@ -313,20 +328,21 @@ BOOL RunReplacement(CBaseDoc& doc, CFileComp& file, ReplacementIndex* index, con
 
 // The replacement of the file's items by number after the data items dialog or a replace.
 template <class Prepare>
-BOOL RunReplacementByNumber(CBaseDoc& doc, CFileComp& file, ReplacementIndex* index, BOOL* changed, Prepare prepare)
+BOOL RunReplacementByNumber(CBaseDoc& doc, CFileComp& file, NamingIndex* index, BOOL* changed, Prepare prepare)
 {
     return RunReplacement(doc, file, index, "CBaseDoc::ReplaceFileCompDataList", changed, prepare);
 }
 
-// The index of the command that runs, brought up to date; null after telling the user that it
-// could not be.
-ReplacementIndex* CommandIndex(CBaseDoc& doc)
+// The index of the command that runs, brought up to date (null outside an undo step); FALSE after
+// telling the user that it could not be.
+BOOL TakeCommandIndex(CBaseDoc& doc, NamingIndex*& index)
 {
     try {
-        return &ReplacementIndex::For(doc);
+        index = NamingIndex::For(doc);
+        return TRUE;
     } catch (...) {
         ReportCurrentException("CBaseDoc::ReplaceFileCompDataList");
-        return nullptr;
+        return FALSE;
     }
 }
 
@@ -341,7 +357,7 @@ BOOL ReplaceFileCompDataList(CBaseDoc& doc, CFileComp& file, const CDataList& ne
                              BOOL clearMarks, BOOL* changed)
 {
     if (clearMarks)
-        ReplacementIndex::ClearAllUpdateMarks(doc);
+        ReplacementMarks::ClearAll(doc);
     return RunReplacementByNumber(doc, file, nullptr, changed, [&](Replacement& plan) {
         return PrepareByNumber(doc, file, newList, rebuildTexts, plan);
     });
@@ -349,7 +365,7 @@ BOOL ReplaceFileCompDataList(CBaseDoc& doc, CFileComp& file, const CDataList& ne
 
 BOOL RebuildFileCompDataListFromText(CBaseDoc& doc, CFileComp& file, BOOL* changed)
 {
-    ReplacementIndex::ClearAllUpdateMarks(doc);
+    ReplacementMarks::ClearAll(doc);
     return RunReplacement(doc, file, nullptr, "CBaseDoc::RebuildFileCompDataListFromText", changed,
                           [&](Replacement& plan) { return PrepareByName(doc, file, plan); });
 }
@@ -388,8 +404,8 @@ BOOL ReplaceFileCompText(CBaseDoc& doc, CFileComp& file, const CString& text, co
     if (!file.ReplaceObjectText(text, replacement, matchCase))
         return FALSE;
     // Replace all replaces file after file in one command: they share what names each file.
-    ReplacementIndex* index = CommandIndex(doc);
-    if (!index) {
+    NamingIndex* index = nullptr;
+    if (!TakeCommandIndex(doc, index)) {
         before.RestoreTo(file);
         return FALSE;
     }
@@ -399,7 +415,10 @@ BOOL ReplaceFileCompText(CBaseDoc& doc, CFileComp& file, const CString& text, co
         BOOL replaced = renamed.CopyDataFrom(file.GetDataList()) >= 0;
         if (replaced) {
             renamed.ReplaceInDataNames(text, replacement, matchCase);
-            index->ClearUpdateMarks();
+            if (index)
+                index->GetReplacementMarks().Clear();
+            else
+                ReplacementMarks::ClearAll(doc);
             replaced = RunReplacementByNumber(doc, file, index, nullptr, [&](Replacement& plan) {
                 return PrepareByNumber(doc, file, renamed, FALSE, plan);
             });
@@ -410,7 +429,8 @@ BOOL ReplaceFileCompText(CBaseDoc& doc, CFileComp& file, const CString& text, co
         }
     }
     if (file.GetFileName() != before.GetName())
-        FileCompServices::PropagateFileCompName(doc, file, index->GetNamingObjects(file.GetObjectId()));
+        FileCompServices::PropagateFileCompName(doc, file,
+                                                ObjectsNamingFile(doc, index, file, NamingIndex::kShowsFileName));
     return TRUE;
 }
 

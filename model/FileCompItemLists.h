@@ -65,7 +65,7 @@ BOOL CommitFileCompTextEdit(CBaseDoc& doc, CFileComp& file, CFloatEdit*& editor,
 // reaches the file's clones and the other objects that show it; item names that hold the text are
 // replaced in the items too, so that what refers to them follows. When the items cannot be
 // replaced, the texts go back to what they were. TRUE when the file changed. The calls of one
-// command (replace all makes one per file) share what names each file (ReplacementIndex).
+// command (replace all makes one per file) share what names each file (NamingIndex).
 BOOL ReplaceFileCompText(CBaseDoc& doc, CFileComp& file, const CString& text, const CString& replacement,
                          BOOL matchCase);
 

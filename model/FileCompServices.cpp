@@ -6,9 +6,9 @@
 #include "model/FileComp.h"
 #include "model/FileImplObj.h"
 #include "model/ModelEdits.h"
+#include "model/NamingIndex.h"
 #include "model/RelLineObj.h"
 #include "model/RelationGraph.h"
-#include "model/ReplacementIndex.h"
 #include "platform/afx/WinTypes.h"
 #include "platform/ui/Controls.h"
 
@@ -71,7 +71,7 @@ int FillParentFileCompCombo(const CBaseDoc& doc, const CFileComp& file, CComboBo
 
 BOOL PropagateFileCompName(CBaseDoc& doc, const CFileComp& file)
 {
-    return PropagateFileCompName(doc, file, ReplacementIndex::ListedObjects(doc));
+    return PropagateFileCompName(doc, file, NamingIndex::ListedObjects(doc));
 }
 
 BOOL PropagateFileCompName(CBaseDoc& doc, const CFileComp& file, const std::vector<CObject*>& objects)
@@ -84,12 +84,15 @@ BOOL PropagateFileCompName(CBaseDoc& doc, const CFileComp& file, const std::vect
     CString cellText;
     TextForExcelCell(cellText, name);
     for (CObject* object : objects) {
-        if (auto* clone = DYNAMIC_DOWNCAST(CFileClone, object); clone && clone->IsCloneOf(fileId))
-            ChangeRecorded(doc, *clone, [&](CFileClone& shown) { shown.SetText(name); });
-        else if (auto* user = DYNAMIC_DOWNCAST(CFileComp, object); user && user->UsesPhyControlFile(fileId))
-            ChangeRecorded(doc, *user, [&](CFileComp& shown) { shown.SetPhyControlFile(fileId, name); });
-        else if (auto* group = DYNAMIC_DOWNCAST(CFileImplObj, object); group && group->ImplementsFile(fileId))
-            ChangeRecorded(doc, *group, [&](CFileImplObj& shown) { shown.SetLabelText(cellText); });
+        const NamingIndex::Kinds shows = NamingIndex::KindsNaming(*object, fileId, NamingIndex::kShowsFileName);
+        if (shows & NamingIndex::kClone)
+            ChangeRecorded(doc, *STATIC_DOWNCAST(CFileClone, object), [&](CFileClone& shown) { shown.SetText(name); });
+        else if (shows & NamingIndex::kDefinitionFile)
+            ChangeRecorded(doc, *STATIC_DOWNCAST(CFileComp, object),
+                           [&](CFileComp& shown) { shown.SetPhyControlFile(fileId, name); });
+        else if (shows & NamingIndex::kImplGroup)
+            ChangeRecorded(doc, *STATIC_DOWNCAST(CFileImplObj, object),
+                           [&](CFileImplObj& shown) { shown.SetLabelText(cellText); });
         else
             continue;
         changed = TRUE;

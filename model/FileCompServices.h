@@ -28,7 +28,7 @@ int FillParentFileCompCombo(const CBaseDoc& doc, const CFileComp& file, CComboBo
 // each object is recorded for undo once and redrawn. TRUE when some object was changed.
 BOOL PropagateFileCompName(CBaseDoc& doc, const CFileComp& file);
 // The same among the objects given, which hold every object that shows the name, in drawing order
-// (a command renaming many files passes those its index found naming each).
+// (a command renaming many files passes those its index finds showing each).
 BOOL PropagateFileCompName(CBaseDoc& doc, const CFileComp& file, const std::vector<CObject*>& objects);
 
 } // namespace FileCompServices

@@ -6,9 +6,9 @@
 #include "model/FileImplObj.h"
 #include "model/MainArrowUpkeep.h"
 #include "model/ModelEdits.h"
+#include "model/NamingIndex.h"
 #include "model/RelLineObj.h"
 #include "model/RelationGraph.h"
-#include "model/RemovalCleanUpIndex.h"
 #include "objects/BaseObj.h"
 #include "objects/DrawObjects.h"
 
@@ -22,49 +22,36 @@ namespace {
 
 using RelationGraph::FindObject;
 
-// The list as it stands: the clean-ups remove objects while they walk it.
-std::vector<CObject*> SnapshotObjects(const CBaseDoc& doc)
-{
-    const CObList* objects = doc.GetObjectList();
-    std::vector<CObject*> snapshot;
-    snapshot.reserve(size_t(objects->GetCount()));
-    for (POSITION pos = objects->GetHeadPosition(); pos;)
-        snapshot.push_back(objects->GetNext(pos));
-    return snapshot;
-}
-
 // Holds the index while a walk over its objects goes on, however the walk ends.
 class WalkGuard
 {
 public:
-    explicit WalkGuard(RemovalCleanUpIndex& index) : m_index(index) { m_index.BeginWalk(); }
+    explicit WalkGuard(NamingIndex& index) : m_index(index) { m_index.BeginWalk(); }
     ~WalkGuard() { m_index.EndWalk(); }
     WalkGuard(const WalkGuard&) = delete;
     WalkGuard& operator=(const WalkGuard&) = delete;
 
 private:
-    RemovalCleanUpIndex& m_index;
+    NamingIndex& m_index;
 };
 
 // Visits, in drawing order, every object of a walk over the list as it stands that can have to do
-// with the id: those that name it (and the merged conceptual files, when asked) at the start, and
-// any object further on that a change on the way touched. Every other object of the walk would be
-// passed over anyway. Without an index (no open step) the walk takes the whole list.
+// with the id: those that name it by the kinds given at the start, and any object further on that
+// a change on the way touched. Every other object of the walk would be passed over anyway.
+// Without an index (no open step) the walk takes the whole list as it stands: the clean-ups remove
+// objects while they walk it.
 template <class Visit>
-void VisitObjectsNaming(CBaseDoc& doc, WORD id, BOOL withMergedFiles, Visit visit)
+void VisitObjectsNaming(CBaseDoc& doc, WORD id, NamingIndex::Kinds kinds, Visit visit)
 {
-    RemovalCleanUpIndex* index = RemovalCleanUpIndex::For(doc);
+    NamingIndex* index = NamingIndex::For(doc);
     if (!index) {
-        for (CObject* object : SnapshotObjects(doc))
+        for (CObject* object : NamingIndex::ListedObjects(doc))
             visit(*object);
         return;
     }
     std::set<std::pair<size_t, CObject*>> pending;
-    // The walk takes the objects in the list as it stands now; an object removed before stays
-    // indexed but is no longer met.
-    for (CObject* object : index->GetNamingObjects(id, withMergedFiles))
-        if (index->InList(object))
-            pending.emplace(index->GetRank(object), object);
+    for (CObject* object : index->GetNamingObjects(id, kinds))
+        pending.emplace(index->GetRank(object), object);
     size_t seen = index->GetChangeCount();
     const WalkGuard walk(*index);
     while (!pending.empty()) {
@@ -83,8 +70,33 @@ void VisitObjectsNaming(CBaseDoc& doc, WORD id, BOOL withMergedFiles, Visit visi
 // The object with the id in the list, through the index when there is one.
 CObject* FindListedObject(CBaseDoc& doc, WORD objectId)
 {
-    RemovalCleanUpIndex* index = RemovalCleanUpIndex::For(doc);
+    NamingIndex* index = NamingIndex::For(doc);
     return index ? index->FindObject(objectId) : FindObject(doc, objectId);
+}
+
+// Some supertype arrow in the list ends at the file or at a clone of it, starting at an object in
+// the list that is not a clone without an original: through the index when there is one.
+BOOL IsListedSuperTypeFile(CBaseDoc& doc, WORD fileId)
+{
+    const NamingIndex* index = NamingIndex::For(doc);
+    if (!index)
+        return RelationGraph::IsSuperTypeFile(doc, fileId, TRUE);
+    std::vector<WORD> ends{fileId};
+    for (CObject* object : index->GetNamingObjects(fileId, NamingIndex::kClone))
+        if (const auto* clone = STATIC_DOWNCAST(CFileClone, object); clone->IsCloneOf(fileId))
+            ends.push_back(clone->GetObjectId());
+    for (const WORD end : ends) {
+        for (CObject* object : index->GetNamingObjects(end, NamingIndex::kArrowEnd)) {
+            const auto* arrow = STATIC_DOWNCAST(CRelLineObj, object);
+            if (arrow->GetEndObjectId() != end || !arrow->IsSuperTypeKind())
+                continue;
+            const CObject* start = index->FindObject(arrow->GetStartObjectId());
+            const auto* startClone = DYNAMIC_DOWNCAST(CFileClone, start);
+            if (start && (!startClone || startClone->HasOriginalFile()))
+                return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 void ClearLinkTo(CBaseDoc& doc, CObject* object, WORD removedId)
@@ -137,7 +149,7 @@ BOOL CleanUpRemovedFileComp(CBaseDoc& doc, const CFileComp& file)
         return TRUE;
     // Each object is looked at once, before anything below can remove it; what the removals take
     // with them is never an object further on that still needs looking at.
-    VisitObjectsNaming(doc, removedId, TRUE, [&](CObject& visited) {
+    VisitObjectsNaming(doc, removedId, NamingIndex::kEveryReference | NamingIndex::kMergedFile, [&](CObject& visited) {
         CObject* object = &visited;
         if (auto* other = DYNAMIC_DOWNCAST(CFileComp, object)) {
             ForgetRemovedFile(doc, *other, removedId);
@@ -172,7 +184,7 @@ BOOL CleanUpRemovedFileClone(CBaseDoc& doc, const CFileClone& clone)
 {
     const WORD cloneId = clone.GetObjectId();
     const WORD originalId = clone.GetOriginalFileId();
-    VisitObjectsNaming(doc, cloneId, FALSE, [&](CObject& object) {
+    VisitObjectsNaming(doc, cloneId, NamingIndex::kEveryReference, [&](CObject& object) {
         auto* arrow = DYNAMIC_DOWNCAST(CRelLineObj, &object);
         if (!arrow) {
             ClearLinkTo(doc, &object, cloneId);
@@ -198,7 +210,8 @@ BOOL CleanUpRemovedFileClone(CBaseDoc& doc, const CFileClone& clone)
 BOOL CleanUpRemovedRelLine(CBaseDoc& doc, const CRelLineObj& arrow)
 {
     const WORD arrowId = arrow.GetObjectId();
-    VisitObjectsNaming(doc, arrowId, FALSE, [&](CObject& object) { ClearLinkTo(doc, &object, arrowId); });
+    VisitObjectsNaming(doc, arrowId, NamingIndex::kEveryReference,
+                       [&](CObject& object) { ClearLinkTo(doc, &object, arrowId); });
     // The end file: a conceptual file, or a clone's original. Nothing more for an end that is gone
     // (its own removal is under way) or a clone without an original.
     CObject* end = FindListedObject(doc, arrow.GetEndObjectId());
@@ -210,8 +223,7 @@ BOOL CleanUpRemovedRelLine(CBaseDoc& doc, const CRelLineObj& arrow)
     auto* file = DYNAMIC_DOWNCAST(CFileComp, FindListedObject(doc, fileId));
     if (!file)
         return TRUE;
-    const RemovalCleanUpIndex* index = RemovalCleanUpIndex::For(doc);
-    if (index ? index->IsSuperTypeFile(fileId) : RelationGraph::IsSuperTypeFile(doc, fileId, TRUE)) {
+    if (IsListedSuperTypeFile(doc, fileId)) {
         if (file->IsPhysicalTarget() || file->GetMergedIntoParent())
             ChangeRecorded(doc, *file, [](CFileComp& changed) {
                 changed.SetPhysicalTarget(FALSE);

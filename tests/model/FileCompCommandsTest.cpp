@@ -2,7 +2,7 @@
 // each entry, the attribute commands with their switch values, in-place editing of its parts
 // through the document (the items rebuilt and other files renumbered in one undo step), find and
 // replace carrying a new name to the clones, and its class defaults.
-#include "tests/model/ArchiveBytes.h"
+#include "tests/model/ModelBytes.h"
 #include "tests/model/RelationModel.h"
 
 #include "foundation/CommandIds.h"
@@ -47,17 +47,6 @@ State Update(CFileComp& file, CBaseDoc& doc, UINT id, BOOL several)
     cmdUI.SetCheck(0);
     EXPECT_TRUE(file.UpdateCommandUI(&cmdUI, &doc, 0, TRUE, several)) << id;
     return {cmdUI.IsEnabled(), cmdUI.GetCheck()};
-}
-
-std::vector<std::string> Snapshot(CBaseDoc& doc)
-{
-    std::vector<std::string> records;
-    const CObList* objects = doc.GetObjectList();
-    for (POSITION pos = objects->GetHeadPosition(); pos;) {
-        CObject* object = objects->GetNext(pos);
-        records.push_back(ArchiveBytes::Store([&](CArchive& ar) { object->Serialize(ar); }));
-    }
-    return records;
 }
 
 // A device context of one pixel per document unit, y down.

@@ -1,7 +1,7 @@
 // A conceptual file's items replaced through the document: after an in-place edit of its texts,
 // after the data items dialog and after find and replace; what points at the items follows in the
 // same undo step, and a failure half-way changes nothing.
-#include "tests/model/ArchiveBytes.h"
+#include "tests/model/ModelBytes.h"
 #include "tests/model/RelationModel.h"
 #include "tests/support/MessageScript.h"
 
@@ -22,18 +22,6 @@
 namespace FileCompItemListsTest {
 
 using namespace FileCompItemLists;
-
-// The stored bytes of every object of the document, in drawing order.
-std::vector<std::string> Snapshot(CBaseDoc& doc)
-{
-    std::vector<std::string> records;
-    const CObList* objects = doc.GetObjectList();
-    for (POSITION pos = objects->GetHeadPosition(); pos;) {
-        CObject* object = objects->GetNext(pos);
-        records.push_back(ArchiveBytes::Store([&](CArchive& ar) { object->Serialize(ar); }));
-    }
-    return records;
-}
 
 std::vector<std::string> ItemNames(const CFileComp& file)
 {

@@ -3,7 +3,7 @@
 // leaves out, where references to the merged file's items go, and that a failure changes nothing.
 #include "model/FileCompMerge.h"
 
-#include "tests/model/ArchiveBytes.h"
+#include "tests/model/ModelBytes.h"
 #include "tests/model/RelationModel.h"
 #include "tests/support/MessageScript.h"
 
@@ -20,17 +20,6 @@
 #include <vector>
 
 namespace FileCompMergeTest {
-
-std::vector<std::string> Snapshot(CBaseDoc& doc)
-{
-    std::vector<std::string> records;
-    const CObList* objects = doc.GetObjectList();
-    for (POSITION pos = objects->GetHeadPosition(); pos;) {
-        CObject* object = objects->GetNext(pos);
-        records.push_back(ArchiveBytes::Store([&](CArchive& ar) { object->Serialize(ar); }));
-    }
-    return records;
-}
 
 std::vector<std::string> Items(const CFileComp& file)
 {

@@ -3,7 +3,7 @@
 // text a box takes from a picked circular connector, what follows a file's dialog, the links to a
 // physical additional definition file and the rule of the document-wide modelling commands.
 #include "model/ModelOperations.h"
-#include "model/ReplacementIndex.h"
+#include "model/NamingIndex.h"
 
 #include "tests/model/RelationModel.h"
 #include "tests/support/MessageScript.h"
@@ -444,7 +444,7 @@ TEST(ModelOperations, DefinitionFileLinksAreClearedAndRedrawn)
     {
         CUndoStep step(&m.doc);
         m.doc.RecordChangedOnce(&m.FileAt(users[1]));
-        ModelOperations::RedrawFilesUsingPhyControlFile(m.doc, definition, ReplacementIndex::ListedObjects(m.doc));
+        ModelOperations::RedrawFilesUsingPhyControlFile(m.doc, definition, NamingIndex::ListedObjects(m.doc));
         EXPECT_EQ(view.redrawn, std::vector<int>({users[0]}));
     }
     view.redrawn.clear();

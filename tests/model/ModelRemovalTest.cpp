@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 namespace ModelRemovalTest {
 
@@ -215,6 +216,31 @@ TEST(ModelRemoval, DetachedCloneTakesMainRolesAndDiscriminatorsAlong)
     m.doc.Undo();
     m.doc.Undo();
     EXPECT_EQ(ObjectListBytes(m.doc), before);
+}
+
+// Objects without an id (as a damaged file may hold them) still name what they refer to: like
+// every other object, they let go of a removed file.
+TEST(ModelRemoval, ObjectsWithoutAnIdLetGoOfARemovedFile)
+{
+    RelationModel m;
+    const WORD x = m.File("X");
+    auto* user = new CFileComp(0, CRect(0, 0, 240, -160));
+    user->SetPhyControlFile(x, CString("X"));
+    auto* item = new CData(1, CString("XNo"), CString(), CString("N"), CString("N"), CString(), 0, 0, 0, 1, 0);
+    item->SetRefFile(x);
+    item->SetRefItem(1);
+    user->AddData(item);
+    auto* clone = new CFileClone(0, CRect(0, 0, 100, -30), CString("X"), x);
+    auto* linked = new CRectObj(0, CRect(0, 0, 10, -10));
+    linked->SetLinkObjectId(x);
+    for (CObject* unnumbered : std::initializer_list<CObject*>{user, clone, linked})
+        ASSERT_TRUE(m.doc.AddObject(unnumbered));
+
+    ASSERT_TRUE(RemoveInStep(m, x));
+    EXPECT_EQ(user->GetPhyControlFileId(), 0);
+    EXPECT_EQ(item->GetRefFile(), 0);
+    EXPECT_EQ(clone->GetOriginalFileId(), 0);
+    EXPECT_EQ(linked->GetLinkObjectId(), 0);
 }
 
 // Which arrows run between two objects, directly or through their clones.

@@ -3,7 +3,7 @@
 // it. What the command leaves — the objects' bytes, the step's records in their order, the
 // update marks and the order of the redraws — is pinned for both orders of the arrows in the list,
 // and it is the same as replacing object after object, each as a command of its own in that step.
-#include "tests/model/ArchiveBytes.h"
+#include "tests/model/ModelBytes.h"
 #include "tests/model/RelationModel.h"
 #include "tests/support/MessageScript.h"
 
@@ -37,17 +37,6 @@ struct Outcome
 
     bool operator==(const Outcome&) const = default;
 };
-
-std::vector<std::string> Snapshot(const CBaseDoc& doc)
-{
-    std::vector<std::string> records;
-    const CObList* objects = doc.GetObjectList();
-    for (POSITION pos = objects->GetHeadPosition(); pos;) {
-        CObject* object = objects->GetNext(pos);
-        records.push_back(ArchiveBytes::Store([&](CArchive& ar) { object->Serialize(ar); }));
-    }
-    return records;
-}
 
 std::vector<int> ChangedRecords(const CBaseDoc& doc)
 {
@@ -352,14 +341,18 @@ TEST(ModelReplaceAll, IsTheSameAsEachObjectReplacedInACommandOfItsOwn)
 }
 
 // Replacements in one command find what the command added or changed after the first of them: a
-// clone added and a file recorded and then pointed at the renamed item.
+// clone added, a file recorded and then pointed at the renamed item, and a file without an id,
+// which the list takes without a record, recorded and pointed at it.
 TEST(ModelReplaceAll, ReplacementsInOneCommandSeeWhatItAddedAndChangedBetweenThem)
 {
+    enum class Between { CloneAdded, FileChanged, FileWithoutIdListedAndChanged };
     const struct
     {
         const char* name;
-        bool addClone; // else a file is changed
-    } cases[] = {{"a clone added", true}, {"a file changed", false}};
+        Between between;
+    } cases[] = {{"a clone added", Between::CloneAdded},
+                 {"a file changed", Between::FileChanged},
+                 {"a file without an id listed and changed", Between::FileWithoutIdListedAndChanged}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         ReferenceModel m;
@@ -367,16 +360,27 @@ TEST(ModelReplaceAll, ReplacementsInOneCommandSeeWhatItAddedAndChangedBetweenThe
         const WORD extra = m.ItemFile("Extra", u8"ENo", u8"EItem");
         CUndoStep step(&m.doc);
         ASSERT_TRUE(m.doc.ReplaceInObject(&m.FileAt(c.order), "Qty", "Amount", TRUE));
-        const WORD clone = test.addClone ? m.Clone(c.stock, "QtyStock") : 0;
-        if (!test.addClone) {
-            m.doc.RecordChangedOnce(&m.FileAt(extra));
-            m.Refer(extra, 2, c.stock, 2);
+        WORD clone = 0;
+        CFileComp* referring = &m.FileAt(extra);
+        switch (test.between) {
+        case Between::CloneAdded: clone = m.Clone(c.stock, "QtyStock"); break;
+        case Between::FileWithoutIdListedAndChanged:
+            referring = new CFileComp(0, CRect(0, 0, 240, -160));
+            ASSERT_GE(referring->GetDataList().CopyDataFrom(m.FileAt(extra).GetDataList()), 0);
+            ASSERT_TRUE(m.doc.AddObject(referring));
+            [[fallthrough]];
+        case Between::FileChanged:
+            m.doc.RecordChangedOnce(referring);
+            referring->FindDataByNumber(2)->SetRefFile(c.stock);
+            referring->FindDataByNumber(2)->SetRefItem(2);
+            referring->FindDataByNumber(2)->SetRefItemName(CString("Qty"));
+            break;
         }
         ASSERT_TRUE(m.doc.ReplaceInObject(&m.FileAt(c.stock), "Qty", "Amount", TRUE));
-        if (test.addClone) {
+        if (test.between == Between::CloneAdded) {
             EXPECT_EQ(m.Get<CFileClone>(clone).GetText(), CString("AmountStock"));
         } else {
-            EXPECT_EQ(ReferenceNameOf(m.FileAt(extra), 2), "Amount");
+            EXPECT_EQ(ReferenceNameOf(*referring, 2), "Amount");
         }
     }
 }

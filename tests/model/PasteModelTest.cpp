@@ -1,4 +1,5 @@
 #include "tests/document/DocumentFileTestSupport.h"
+#include "tests/model/ModelPaste.h"
 #include "tests/support/MessageScript.h"
 #include "tests/support/TestCopyBuffer.h"
 
@@ -134,19 +135,6 @@ protected:
         m_doc.AddView(&m_view);
     }
     ~PasteModel() override { m_doc.RemoveView(&m_view); }
-
-    // Pastes what the clipboard holds in one undo step: the pasted objects in creation order.
-    static std::vector<CObject*> Paste(CBaseDoc& doc)
-    {
-        SelectionView view;
-        doc.AddView(&view);
-        {
-            CUndoStep step(&doc);
-            EXPECT_TRUE(doc.PasteObjects(100, -1000));
-        }
-        doc.RemoveView(&view);
-        return view.m_selection;
-    }
 
     TestApp m_app;
     MessageScript m_messages;
@@ -437,15 +425,9 @@ TEST_F(PasteModelReferencedDiagram, ReferencesByNameAreResolvedInTheLoadedDiagra
     line->AddData(derived);
     PutDrawObjectsOnClipboard(Objects{line}.list);
 
-    SelectionView view;
-    doc.AddView(&view);
-    {
-        CUndoStep step(&doc);
-        EXPECT_TRUE(doc.PasteObjects(100, -1000));
-    }
-    doc.RemoveView(&view);
-    ASSERT_EQ(view.m_selection.size(), 1u);
-    const auto* pasted = DYNAMIC_DOWNCAST(CFileComp, view.m_selection[0]);
+    const std::vector<CObject*> placed = Paste(doc);
+    ASSERT_EQ(placed.size(), 1u);
+    const auto* pasted = DYNAMIC_DOWNCAST(CFileComp, placed[0]);
     ASSERT_NE(pasted, nullptr);
 
     const CData* found = pasted->FindDataByNumber(1);

@@ -3,6 +3,7 @@
 // records, the references, the update marks and the stored bytes each command leaves, in both
 // orders. Every data item after the key refers to the key of the file before.
 #include "tests/document/DocumentTestSupport.h"
+#include "tests/model/ModelPaste.h"
 #include "tests/support/MessageScript.h"
 #include "tests/support/TestCopyBuffer.h"
 
@@ -148,20 +149,6 @@ protected:
     {
         RegisterDocumentClasses();
         RegisterDataModelClasses();
-    }
-
-    // Pastes the clipboard into the document in one undo step: the pasted objects in the order
-    // they were placed.
-    static std::vector<CObject*> Paste(CBaseDoc& doc)
-    {
-        SelectionView view;
-        doc.AddView(&view);
-        {
-            CUndoStep step(&doc);
-            EXPECT_TRUE(doc.PasteObjects(100, -1000));
-        }
-        doc.RemoveView(&view);
-        return view.m_selection;
     }
 
     TestApp m_app;

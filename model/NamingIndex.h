@@ -1,0 +1,116 @@
+// NamingIndex: who names whom in a document, by the kind of reference, so that a command that asks
+// what names one object after another looks only at those objects instead of walking the list for
+// each: the clean-ups of removed modelling objects, replace all in item and file names, carrying a
+// file's new name to what shows it.
+//
+// Every box or line object of the list is indexed with every id it names, an object of id 0 as
+// any other (a walk of the list meets it too); a reference of 0 names nothing, and no object is
+// found by id 0. The index is taken once per command step and kept with the document (its model
+// cache); the step's own records keep it right while the command goes on:
+// - an object recorded as changed is indexed again as it then stands, and so is every other
+//   indexed object of its id, as a record tells only the id (old entries stay, and every use
+//   checks the object itself);
+// - an object recorded as removed stays indexed (the step holds it) but is no longer listed;
+// - an addition or a reorder makes it be taken afresh at the next For;
+// - a change of an id the index has never seen makes it be taken afresh when the list holds an
+//   object of that id (an object of id 0 is listed without a record), and is passed over when it
+//   does not: the changed object is not in the list, and a walk of the list would not meet it.
+// An object's references change only after it was recorded for undo, and before the next question.
+#pragma once
+
+#include "document/ModelHooks.h"
+#include "model/ReplacementMarks.h"
+#include "platform/afx/List.h"
+#include "platform/afx/Object.h"
+#include "platform/afx/WinTypes.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class CBaseDoc;
+class CSaveList;
+class CSaveObj;
+
+class NamingIndex : public DocumentModelCache
+{
+public:
+    // The kinds of reference; a question selects any of them.
+    enum Kind : unsigned {
+        kLink = 1u << 0,           // a box linked to the object
+        kArrowEnd = 1u << 1,       // a relation arrow starting or ending at it
+        kDiscriminator = 1u << 2,  // a relation arrow whose discriminator is an item of the file
+        kClone = 1u << 3,          // a clone of the file
+        kImplGroup = 1u << 4,      // an implementation group of the file
+        kItemReference = 1u << 5,  // a conceptual file with an item that refers to or derives from the file's
+        kDefinitionFile = 1u << 6, // a conceptual file whose physical additional definition file it is
+        // Not a reference: every conceptual file merged into a parent, whichever file that is.
+        kMergedFile = 1u << 7,
+    };
+    using Kinds = unsigned;
+    static constexpr Kinds kEveryReference =
+        kLink | kArrowEnd | kDiscriminator | kClone | kImplGroup | kItemReference | kDefinitionFile;
+    // What shows a conceptual file's name.
+    static constexpr Kinds kShowsFileName = kClone | kDefinitionFile | kImplGroup;
+
+    // The document's index for its open undo step, brought up to date; null outside a step, and
+    // while a walk holds an index that would have to be taken afresh.
+    static NamingIndex* For(CBaseDoc& doc);
+    // Every object of the list, in drawing order: what a question looks at without an index.
+    static std::vector<CObject*> ListedObjects(const CBaseDoc& doc);
+    // The kinds, among those asked, by which the object names the id as it stands now.
+    static Kinds KindsNaming(const CObject& object, WORD id, Kinds kinds);
+
+    // The listed objects that name the id by one of the kinds, in drawing order, each once.
+    std::vector<CObject*> GetNamingObjects(WORD id, Kinds kinds) const;
+    // Reads the step's records made since the last reading: each object recorded as changed is
+    // indexed again and joins the changed objects.
+    void ReadNewRecords();
+    // The changed objects read so far in this step, in the order of their records (an object
+    // changed twice is there twice).
+    size_t GetChangeCount() const { return m_changes.size(); }
+    CObject* GetChange(size_t i) const { return m_objects[m_changes[i]]; }
+    // While a walk over its objects goes on, the index is never replaced: For answers null for an
+    // index that would have to be taken afresh.
+    void BeginWalk() { ++m_nWalks; }
+    void EndWalk() { --m_nWalks; }
+    // The place of an indexed object in the drawing order as indexed.
+    size_t GetRank(const CObject* object) const { return RankOf(object); }
+    // The object is indexed and still in the list.
+    BOOL InList(const CObject* object) const;
+    // The first listed box or line object with the id, or null.
+    CObject* FindObject(WORD objectId) const;
+    // The update marks the replacements of this command leave.
+    ReplacementMarks& GetReplacementMarks() { return m_marks; }
+
+private:
+    static constexpr uint32_t kNoRank = UINT32_MAX;
+    struct Naming
+    {
+        uint32_t rank;
+        Kind kind;
+    };
+
+    NamingIndex(const CBaseDoc& doc, unsigned command);
+    void Add(uint32_t rank);
+    uint32_t RankOf(const CObject* object) const;
+    void ReadChanged(WORD heldId);
+    void ReadRemoved(const CSaveObj& record);
+
+    const CBaseDoc& m_doc;
+    const CSaveList* m_pStep;
+    unsigned m_nCommand;
+    POSITION m_lastRecord = nullptr;
+    BOOL m_bStale = FALSE;
+    int m_nWalks = 0;
+    // By rank: the indexed objects in drawing order, the next rank of the same id, removed or not.
+    std::vector<CObject*> m_objects;
+    std::vector<uint32_t> m_nextOfId;
+    std::vector<char> m_removed;
+    // By id: the first rank of the id.
+    std::vector<uint32_t> m_firstOfId;
+    std::unordered_map<WORD, std::vector<Naming>> m_naming;
+    std::vector<uint32_t> m_mergedFiles;
+    std::vector<uint32_t> m_changes;
+    ReplacementMarks m_marks;
+};
