@@ -12,7 +12,6 @@
 #pragma once
 
 #include "platform/sheet/WorkbookReadGuards.h"
-#include "platform/sheet/XmlEncoding.h"
 
 #include <array>
 #include <cstddef>
@@ -20,6 +19,8 @@
 #include <string>
 
 namespace workbook_read {
+
+struct TwoByteCode;
 
 class XmlShape
 {
