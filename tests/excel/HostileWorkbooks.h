@@ -428,16 +428,16 @@ inline Package XlsxDeclaredAscii()
 }
 
 // The first sheet declared Shift_JIS, its cell's CDATA holding a character whose second byte is
-// ']' (0x81 0x5D, "‐") before "]><!--]]>": read a byte at a time, the CDATA ends at that ']' and a
-// comment begins that runs into the quoted value of the sheet's last row, hiding the `elements`
-// rows of `attributes` attributes each between them, which the XML reader parses.
+// ']' (0x81 0x5D, "‐") before "]>", then `elements` times such a CDATA section in the sheet's data
+// before "<!--]]>", a row of `attributes` attributes and a row whose quoted value holds "-->": read
+// a byte at a time, each CDATA section ends at that ']' and a comment begins that runs into the
+// quoted value, hiding the row of many attributes, which the XML reader parses.
 inline Package XlsxTwoByteCData(int attributes, long long elements)
 {
     Package package =
-        Splice(Xlsx("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t><![CDATA[\x81\x5D]><!--]]>"
-                    "</t></is></c></row>"),
+        Splice(Xlsx("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t><![CDATA[\x81\x5D]>]]></t></is></c></row>"),
                "xl/worksheets/sheet1.xml", "</sheetData>",
-               {{"<row" + NumberedAttributes(attributes) + "/>", elements}, {"<row r=\"2\" x=\"-->\"/>"}});
+               {{"<![CDATA[\x81\x5D]><!--]]><row" + NumberedAttributes(attributes) + "/><row x=\"-->\"/>", elements}});
     for (auto& [name, content] : package)
         if (name == "xl/worksheets/sheet1.xml")
             content.front().text.replace(content.front().text.find("UTF-8"), 5, "Shift_JIS");

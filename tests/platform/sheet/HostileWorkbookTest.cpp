@@ -348,7 +348,7 @@ TEST(HostileWorkbook, UnusualButSoundConstructionsReadCorrectly)
         // Parts in the encodings they declare.
         {"latin1.xlsx", hw::Deflated(hw::XlsxDeclaredEncoding("ISO-8859-1", "caf\xE9")), {"0,0=café"}, 1},
         {"sjis.xlsx", hw::Deflated(hw::XlsxDeclaredEncoding("Shift_JIS", "\x83\x65")), {"0,0=テ"}, 1},
-        {"sjis-cdata.xlsx", hw::Deflated(hw::XlsxTwoByteCData(3, 2)), {"0,0=‐]><!--"}, 1},
+        {"sjis-cdata.xlsx", hw::Deflated(hw::XlsxTwoByteCData(3, 2)), {"0,0=‐]>"}, 1},
         {"lxml.xlsx", hw::Deflated(hw::XlsxDeclaredAscii()), {"0,0=1", "0,1=テキスト", "0,2=inline"}, 3},
         // Part names compared without case, as the package format compares them.
         {"case.xlsx", hw::Deflated(hw::XlsxPartsInOtherCase()), {"0,0=1", "0,1=shared", "0,2=inline"}, 3},
