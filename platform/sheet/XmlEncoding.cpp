@@ -112,8 +112,8 @@ const XmlEncoding* FindXmlEncoding(std::string_view name)
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     const auto& all = xml_encoding_cpp::kEncodings;
-    const auto* found =
-        std::find_if(std::begin(all), std::end(all), [&](const XmlEncoding& encoding) { return encoding.name == lower; });
+    const auto* found = std::find_if(std::begin(all), std::end(all),
+                                     [&](const XmlEncoding& encoding) { return encoding.name == lower; });
     return found == std::end(all) ? nullptr : found;
 }
 

@@ -27,7 +27,8 @@ using workbook_read::XmlEncoding;
 // yen sign and an overline), nor are control characters, which XML refuses wherever they stand.
 void Read(std::string& reading, bool ascii, unsigned char c)
 {
-    const bool markup = ascii && ((c >= 0x20 && c < 0x7F && c != '\\' && c != '~') || c == '\t' || c == '\n' || c == '\r');
+    const bool markup =
+        ascii && ((c >= 0x20 && c < 0x7F && c != '\\' && c != '~') || c == '\t' || c == '\n' || c == '\r');
     if (markup)
         reading += char(c);
     else if (reading.empty() || reading.back() != '#')
@@ -127,8 +128,10 @@ void ExpectSameReadings(const XmlEncoding& encoding, Decoder& decoder, const std
 {
     for (std::size_t from = 0; from < pieces.size();) {
         const Decoded decoded = decoder.Decode(std::span(pieces).subspan(from));
-        const std::size_t to = decoded.whole ? pieces.size() : std::min(pieces.size(), from + decoded.taken / 3 * 3 + 3);
-        const std::string shape = ShapeReading(encoding, std::span(pieces).subspan(from, to - from)).value_or("refused");
+        const std::size_t to =
+            decoded.whole ? pieces.size() : std::min(pieces.size(), from + decoded.taken / 3 * 3 + 3);
+        const std::string shape =
+            ShapeReading(encoding, std::span(pieces).subspan(from, to - from)).value_or("refused");
         const std::string at =
             std::string(encoding.name) + ": " + std::to_string(pieces[to - 3]) + " " + std::to_string(pieces[to - 2]);
         if (decoded.whole) {
@@ -193,8 +196,8 @@ TEST(XmlEncoding, FourBytesOfGb18030AreNoMarkup)
         for (unsigned char second = 0x30; second <= 0x39; ++second) {
             for (const unsigned char third : {0x81, 0xA0, 0xFE}) {
                 for (int fourth = 0; fourth < 0x100; ++fourth) {
-                    const std::array<unsigned char, 5> bytes{first, second, third,
-                                                             static_cast<unsigned char>(fourth), '<'};
+                    const std::array<unsigned char, 5> bytes{first, second, third, static_cast<unsigned char>(fourth),
+                                                             '<'};
                     const std::optional<std::string> shape = ShapeReading(*gb18030, bytes);
                     const Decoded decoded = decoder.Decode(bytes);
                     if (shape && decoded.whole) {
