@@ -195,6 +195,9 @@ void RegisterAll()
     Register("latin1.xlsx", [] { return hw::Deflated(hw::XlsxDeclaredEncoding("ISO-8859-1", "caf\xE9")); });
     Register("sjis.xlsx", [] { return hw::Deflated(hw::XlsxDeclaredEncoding("Shift_JIS", "\x83\x65")); });
     Register("unknown.xlsx", [] { return hw::Deflated(hw::XlsxDeclaredEncoding("X-NO-SUCH-ENCODING", "caf\xE9")); });
+    // 15 rows of 20,000 attributes after a Shift_JIS character whose second byte is ']' (700 KB).
+    Register("sjis-cdata.xlsx", [] { return hw::Deflated(hw::XlsxTwoByteCData(20000, 15)); });
+    Register("lxml.xlsx", [] { return hw::Deflated(hw::XlsxDeclaredAscii()); });
     Register("case.xlsx", [] { return hw::Deflated(hw::XlsxPartsInOtherCase()); });
     Register("cases.xlsx", [] { return hw::Deflated(hw::XlsxNamesDifferingInCase()); });
     Register("tab.xlsx", [] { return hw::Deflated(hw::XlsxSheetNameWith('\t')); });

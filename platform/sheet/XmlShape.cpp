@@ -1,8 +1,9 @@
 #include "platform/sheet/XmlShape.h"
 
+#include "platform/sheet/XmlEncoding.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -50,31 +51,6 @@ constexpr Signature kSignatures[] = {
 // "<?xm" in EBCDIC, whose code page the XML reader takes from the declaration that follows: none
 // of its markup is in ASCII.
 constexpr std::array<unsigned char, 4> kEbcdic = {0x4C, 0x6F, 0xA7, 0x94};
-
-// The encodings spreadsheet programs write parts in, each with the code units it is written in and
-// their byte order (-1: either). Each keeps markup in ASCII bytes or in UTF-16 code units, as the
-// shape assumes. The XML reader goes on in the encoding the first bytes told when a declaration
-// names UTF-8 (0: any code units); any other name it decodes the rest of the part by.
-struct Encoding
-{
-    std::string_view name;
-    int unitBytes;
-    int bigEndian;
-};
-constexpr Encoding kEncodings[] = {
-    {"utf-8", 0, -1},      {"utf8", 0, -1},        {"utf-16", 2, -1}, {"utf-16le", 2, 0},      {"utf-16be", 2, 1},
-    {"iso-8859-1", 1, -1}, {"iso_8859-1", 1, -1},  {"latin1", 1, -1}, {"us-ascii", 1, -1},     {"shift_jis", 1, -1},
-    {"cp932", 1, -1},      {"windows-31j", 1, -1}, {"euc-jp", 1, -1}, {"windows-1252", 1, -1},
-};
-
-const Encoding* FindEncoding(std::string_view name)
-{
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    const auto* found = std::find_if(std::begin(kEncodings), std::end(kEncodings),
-                                     [&](const Encoding& encoding) { return encoding.name == lower; });
-    return found == std::end(kEncodings) ? nullptr : found;
-}
 
 // The encoding an XML declaration names ("xml version=\"1.0\" encoding=\"UTF-8\"?>"); none when it
 // names none or is not written as one, which the XML reader refuses.
@@ -313,7 +289,8 @@ bool XmlShape::Step(unsigned char c)
 
 // UTF-16 and UTF-32 are told by their byte-order mark or by how the first '<' is written, as XML
 // readers tell them; any other part is followed a byte at a time (UTF-8, and every encoding that
-// writes ASCII as it stands), but for one that writes none of its markup in ASCII.
+// writes ASCII as it stands, until a declaration names a two-byte one), but for one that writes
+// none of its markup in ASCII.
 void XmlShape::TellEncoding()
 {
     m_unitBytes = 1;
@@ -334,13 +311,18 @@ void XmlShape::TellEncoding()
 
 void XmlShape::FollowEncoded(const unsigned char* bytes, std::size_t size)
 {
-    if (m_unitBytes == 1)
-        FollowBytes(bytes, size);
-    else
+    if (m_unitBytes != 1) {
         FollowUnits(bytes, size);
+        return;
+    }
+    // A declaration of a two-byte encoding ends where the XML reader begins decoding by it.
+    const std::size_t followed = m_pairs ? 0 : FollowBytes(bytes, size);
+    if (m_pairs)
+        FollowPairs(bytes + followed, size - followed);
 }
 
-void XmlShape::FollowBytes(const unsigned char* bytes, std::size_t size)
+// The bytes followed, all of them but where a declaration names a two-byte encoding.
+std::size_t XmlShape::FollowBytes(const unsigned char* bytes, std::size_t size)
 {
     const unsigned char* at = bytes;
     const unsigned char* const end = bytes + size;
@@ -349,10 +331,35 @@ void XmlShape::FollowBytes(const unsigned char* bytes, std::size_t size)
         if (stop != at) {
             Extend(std::size_t(stop - at));
             if (stop == end || m_passed != Bound::None)
-                return;
+                break;
             at = stop;
         }
         Take(*at++, 1);
+        if (m_pairs)
+            break;
+    }
+    return std::size_t(at - bytes);
+}
+
+// A two-byte encoding's characters: a lead byte and the byte after it are one character that is
+// no markup, whatever ASCII the second byte is; a lead byte cut by the end of a block waits for
+// the next one.
+void XmlShape::FollowPairs(const unsigned char* bytes, std::size_t size)
+{
+    for (std::size_t i = 0; i < size && m_passed == Bound::None; ++i) {
+        const unsigned char c = bytes[i];
+        if (m_lead) {
+            m_lead = false;
+            if (!m_pairs->trails[c]) {
+                m_passed = Bound::OtherEncoding;
+                return;
+            }
+            Take(0x80, 2);
+        } else if (m_pairs->leads[c]) {
+            m_lead = true;
+        } else {
+            Take(c, 1);
+        }
     }
 }
 
@@ -520,15 +527,20 @@ void XmlShape::EndInstruction()
     const std::optional<std::string_view> declared = shape::DeclaredEncoding(m_instruction);
     if (!declared)
         return;
-    const shape::Encoding* encoding = shape::FindEncoding(*declared);
+    const XmlEncoding* encoding = FindXmlEncoding(*declared);
     const bool followed =
         encoding &&
         (encoding->unitBytes == 0 ||
          (encoding->unitBytes == m_unitBytes && (encoding->bigEndian < 0 || encoding->bigEndian == int(m_bigEndian))));
-    if (followed)
-        return;
-    m_passed = encoding ? Bound::OtherEncoding : Bound::UnknownEncoding;
-    m_encoding = *declared;
+    if (!followed) {
+        m_passed = encoding ? Bound::OtherEncoding : Bound::UnknownEncoding;
+        m_encoding = *declared;
+    } else if (!m_pairs && encoding->pairs) {
+        // A part followed in a two-byte encoding stays so: the XML reader refuses a declaration
+        // anywhere but at the start.
+        m_pairs = encoding->pairs;
+        m_encoding = *declared;
+    }
 }
 
 } // namespace workbook_read

@@ -6,7 +6,9 @@
 // parses a document type's declarations whole before it hands on the node. The markup is lexed only
 // as far as its shape needs (tags, attribute names and quoted values, comments, CDATA, processing
 // instructions, the XML declaration's encoding), one block after another, and what it saw is
-// counted for the reader's work budget. Parts in UTF-16 or UTF-32 are followed by their code units.
+// counted for the reader's work budget. Parts in UTF-16 or UTF-32 are followed by their code units,
+// and parts declared in a two-byte encoding (Shift_JIS, GBK, Big5) by their characters of one byte
+// or two, whose second byte may be one of markup's ASCII bytes.
 #pragma once
 
 #include "platform/sheet/WorkbookReadGuards.h"
@@ -17,6 +19,8 @@
 #include <string>
 
 namespace workbook_read {
+
+struct TwoByteCode;
 
 class XmlShape
 {
@@ -90,7 +94,8 @@ private:
 
     void TellEncoding();
     void FollowEncoded(const unsigned char* bytes, std::size_t size);
-    void FollowBytes(const unsigned char* bytes, std::size_t size);
+    std::size_t FollowBytes(const unsigned char* bytes, std::size_t size);
+    void FollowPairs(const unsigned char* bytes, std::size_t size);
     void FollowUnits(const unsigned char* bytes, std::size_t size);
     // Inline: called for most bytes of a part, where a call costs what the work does (the library
     // is built position-independent, so a function that is not inline is not inlined).
@@ -110,6 +115,10 @@ private:
     // Bytes of a code unit: 0 until the part's first four bytes have told it, then 1, 2 or 4.
     int m_unitBytes = 0;
     bool m_bigEndian = false;
+    // The lead and trail bytes of the two-byte encoding the part declared; whether the last byte
+    // followed is a lead byte whose trail byte is still to come.
+    const TwoByteCode* m_pairs = nullptr;
+    bool m_lead = false;
     // The first bytes until they tell the encoding, then those of a code unit cut by a block.
     std::array<unsigned char, 4> m_held{};
     std::size_t m_heldSize = 0;
@@ -127,7 +136,7 @@ private:
     int m_depth = 0;
     // The declarations of each open element, which leave scope with it.
     std::array<std::uint8_t, kMaxDepth> m_declared{};
-    // The instruction the state is in, as far as an XML declaration goes; the encoding refused.
+    // The instruction the state is in, as far as an XML declaration goes; the encoding declared.
     std::string m_instruction;
     std::string m_encoding;
     long long m_elements = 0;

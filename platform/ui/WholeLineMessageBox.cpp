@@ -13,14 +13,15 @@
 namespace whole_line_message_box_cpp {
 
 // Where a line may break without splitting a word: after the end of a sentence or a clause, a
-// path's separator or a space.
+// path's separator, a space, or what joins the words of a file's name ("_", "-", ".").
 bool BreaksAfter(QChar c)
 {
-    return c == QChar(u'。') || c == QChar(u'、') || c == u'/' || c == u'\\' || c == u' ';
+    return c == QChar(u'。') || c == QChar(u'、') || c == u'/' || c == u'\\' || c == u' ' || c == u'_' || c == u'-' ||
+           c == u'.';
 }
 
 // The line in pieces no wider than `width`, each ending where a line may break; where no such
-// place fits (a name wider than the screen), the piece ends where the width does.
+// place fits (a name of one word wider than the screen), the piece ends where the width does.
 QStringList BreakLine(QString line, const QFontMetrics& metrics, int width)
 {
     QStringList pieces;

@@ -2,8 +2,8 @@
 // Japanese runs on without spaces, and QMessageBox, whenever it is shown or lays itself out again,
 // wraps a text wider than half a small screen (500 px) at any character, splitting a word
 // ("読み込めませ" / "ん。"), whatever word wrap was set before. This box widens toward the screen's
-// width instead, and a line wider than that breaks after a sentence's "。", a path's "/" or a
-// space (where none fits, where the width ends).
+// width instead, and a line wider than that breaks after a sentence's "。", a path's "/", a space or
+// the "_", "-" or "." between the words of a name (where none fits, where the width ends).
 #pragma once
 
 #include <QMessageBox>

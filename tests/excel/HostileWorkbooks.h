@@ -412,7 +412,6 @@ inline Package XlsxPaddingRows(const std::string& row, const std::string& paddin
     return Splice(Xlsx(row), "xl/worksheets/sheet1.xml", "</sheetData>", {{padding, times}});
 }
 
-
 // --- Cells that cost more than they seem: empty values over cells read before, cells out of order
 // among empty ones, long texts each in a cell of its own; and files refused before they are read.
 
@@ -469,6 +468,38 @@ inline Package OdsEncryptedLongManifest(long long entries)
     return Splice(package, "META-INF/manifest.xml", "<manifest:file-entry",
                   {{"<manifest:file-entry manifest:full-path=\"Pictures/#.png\" manifest:media-type=\"image/png\"/>",
                     entries, true}});
+}
+
+// --- Parts in the encodings other writers declare.
+
+// Every part as lxml writes it by default (openpyxl's parts when lxml is installed): declared
+// ASCII in single quotes, any other character written as a character reference.
+inline Package XlsxDeclaredAscii()
+{
+    Package package = Xlsx(kXlsxCells, {"&#12486;&#12461;&#12473;&#12488;"});
+    for (auto& [name, content] : package) {
+        const std::string text = Text(content);
+        const std::size_t root = text.rfind("<?", 0) == 0 ? text.find("?>") + 2 : 0;
+        content = {{"<?xml version='1.0' encoding='ASCII'?>" + text.substr(root)}};
+    }
+    return package;
+}
+
+// The first sheet declared Shift_JIS, its cell's CDATA holding a character whose second byte is
+// ']' (0x81 0x5D, "‐") before "]>", then `elements` times such a CDATA section in the sheet's data
+// before "<!--]]>", a row of `attributes` attributes and a row whose quoted value holds "-->": read
+// a byte at a time, each CDATA section ends at that ']' and a comment begins that runs into the
+// quoted value, hiding the row of many attributes, which the XML reader parses.
+inline Package XlsxTwoByteCData(int attributes, long long elements)
+{
+    Package package =
+        Splice(Xlsx("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t><![CDATA[\x81\x5D]>]]></t></is></c></row>"),
+               "xl/worksheets/sheet1.xml", "</sheetData>",
+               {{"<![CDATA[\x81\x5D]><!--]]><row" + NumberedAttributes(attributes) + "/><row x=\"-->\"/>", elements}});
+    for (auto& [name, content] : package)
+        if (name == "xl/worksheets/sheet1.xml")
+            content.front().text.replace(content.front().text.find("UTF-8"), 5, "Shift_JIS");
+    return package;
 }
 
 } // namespace hostile_workbooks

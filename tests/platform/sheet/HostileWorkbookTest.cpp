@@ -197,6 +197,10 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
          u8"xl/sharedStrings.xml: 対応していない文字コードです: X-NO-SUCH-ENCODING"},
         // Two names of one part, in the case-blind way the package format compares them.
         {"cases.xlsx", hw::Deflated(hw::XlsxNamesDifferingInCase()), u8"xl/Workbook.xml: zip に二度あります"},
+        // Elements of many attributes after a CDATA section that a Shift_JIS character whose second
+        // byte is ']' seems to end, in what would then seem a comment.
+        {"sjis-cdata.xlsx", hw::Deflated(hw::XlsxTwoByteCData(300, 2)),
+         u8"xl/worksheets/sheet1.xml: 属性が多すぎる要素があります"},
 
         // Markup that costs its writer nothing. A document type in any part, refused at its first
         // bytes, before the XML reader parses its declarations; and behind a declared encoding
@@ -348,6 +352,8 @@ TEST(HostileWorkbook, UnusualButSoundConstructionsReadCorrectly)
         // Parts in the encodings they declare.
         {"latin1.xlsx", hw::Deflated(hw::XlsxDeclaredEncoding("ISO-8859-1", "caf\xE9")), {"0,0=café"}, 1},
         {"sjis.xlsx", hw::Deflated(hw::XlsxDeclaredEncoding("Shift_JIS", "\x83\x65")), {"0,0=テ"}, 1},
+        {"sjis-cdata.xlsx", hw::Deflated(hw::XlsxTwoByteCData(3, 2)), {"0,0=‐]>"}, 1},
+        {"lxml.xlsx", hw::Deflated(hw::XlsxDeclaredAscii()), {"0,0=1", "0,1=テキスト", "0,2=inline"}, 3},
         // Part names compared without case, as the package format compares them.
         {"case.xlsx", hw::Deflated(hw::XlsxPartsInOtherCase()), {"0,0=1", "0,1=shared", "0,2=inline"}, 3},
         // A sheet name holding a tab, a newline or a CR as it stands: an XML reader makes each a space.

@@ -222,6 +222,8 @@ TEST(XmlShape, AReasonNamesThePartAndTheBoundInJapanese)
         {"<?xml version=\"1.0\" encoding=\"UTF-7\"?><r/>", u8"xl/表1.xml: 対応していない文字コードです: UTF-7"},
         {"<?xml version=\"1.0\" encoding=\"UTF-16LE\"?><r/>",
          u8"xl/表1.xml: 宣言と違う文字コードで書かれています: UTF-16LE"},
+        {"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><r>\x81<r/></r>",
+         u8"xl/表1.xml: 宣言と違う文字コードで書かれています: Shift_JIS"},
         {"\x4C\x6F\xA7\x94", u8"xl/表1.xml: 対応していない文字コードです: EBCDIC"},
         {"<?xml version=\"1.0\"" + std::string(300, ' ') + "?><r/>", u8"xl/表1.xml: XML 宣言が長すぎます"},
     };
@@ -233,13 +235,20 @@ TEST(XmlShape, AReasonNamesThePartAndTheBoundInJapanese)
 }
 
 // An XML declaration may name the encoding the XML reader decodes the rest of the part by, which
-// the shape must follow too: only encodings that keep markup in ASCII bytes, or UTF-16 in the code
-// units the first bytes told, pass. An encoding the reader keeps whatever is declared (UTF-8) passes.
+// the shape must follow too: only encodings that keep markup in ASCII bytes or in UTF-16 code units
+// (those the first bytes told), and two-byte encodings, followed by their characters, pass. An
+// encoding the reader keeps whatever is declared (UTF-8) passes.
 TEST(XmlShape, APartIsFollowedOnlyInTheEncodingItDeclares)
 {
-    const auto declared = [](const std::string& encoding) {
-        return "<?xml version=\"1.0\" encoding=\"" + encoding + "\" standalone=\"yes\"?><r/>";
+    const auto declared = [](const std::string& encoding, const std::string& body = "<r/>") {
+        return "<?xml version=\"1.0\" encoding=\"" + encoding + "\" standalone=\"yes\"?>" + body;
     };
+    // Characters whose second byte is '\\' or ']' in a value, a text, a comment and CDATA.
+    const auto twoBytes = [](const std::string& backslash, const std::string& bracket) {
+        return "<r a=\"" + backslash + bracket + "\">" + backslash + "<!--" + bracket + "--><![CDATA[" + bracket +
+               "]>]]>" + bracket + "</r>";
+    };
+    const std::string shiftJis = twoBytes("\x83\x5C", "\x81\x5D");
     const struct
     {
         const char* name;
@@ -247,8 +256,30 @@ TEST(XmlShape, APartIsFollowedOnlyInTheEncodingItDeclares)
         bool ok;
     } cases[] = {
         {"UTF-8", declared("UTF-8"), true},
-        {"Shift_JIS, in any case", declared("shift_JIS"), true},
+        {"Shift_JIS, in any case", declared("shift_JIS", shiftJis), true},
+        {"SJIS", declared("SJIS", shiftJis), true},
+        {"x-sjis", declared("x-sjis", shiftJis), true},
+        {"MS_Kanji", declared("MS_Kanji", shiftJis), true},
+        {"cp932", declared("cp932", shiftJis), true},
+        {"windows-31j", declared("windows-31j", shiftJis), true},
+        {"GBK", declared("GBK", twoBytes("\x95\x5C", "\x81\x5D")), true},
+        {"GB18030, four bytes", declared("GB18030", "<r a=\"\x81\x30\x81\x30\">\x81\x5D</r>"), true},
+        {"Big5", declared("Big5", twoBytes("\xA5\x5C", "\xA1\x5D")), true},
+        {"UHC", declared("UHC", "<r>\x81\x41</r>"), true},
+        {"EUC-JP", declared("EUC-JP", "<r a=\"\xA4\xA2\">\x8F\xA1\xA1</r>"), true},
+        {"lxml's ASCII", "<?xml version='1.0' encoding='ASCII'?><r/>", true},
+        {"US-ASCII", declared("US-ASCII"), true},
+        {"ISO-8859-15", declared("ISO-8859-15", "<r>\xA4</r>"), true},
+        {"windows-1251", declared("windows-1251", "<r>\xC0</r>"), true},
         {"windows-1252", declared("windows-1252"), true},
+        {"KOI8-R", declared("KOI8-R", "<r>\xC1</r>"), true},
+        {"a declaration after the first",
+         declared("Shift_JIS", "<r><?xml version=\"1.0\" encoding=\"UTF-8\"?>\x81\x5D</r>"), true},
+        {"a lead byte before one that cannot trail it", declared("Shift_JIS", "<r>\x81<r/></r>"), false},
+        {"ISO-2022-JP, whose ASCII bytes write kanji", declared("ISO-2022-JP"), false},
+        {"HZ, likewise", declared("HZ-GB-2312"), false},
+        {"JOHAB, whose second bytes may be '<'", declared("JOHAB"), false},
+        {"windows-1258, whose letters combine with the accents after them", declared("windows-1258"), false},
         {"no encoding", "<?xml version=\"1.0\"?><r/>", true},
         {"no declaration", "<r/>", true},
         {"an instruction named like a declaration", "<?xml-stylesheet encoding=\"UTF-7\"?><r/>", true},
@@ -259,6 +290,7 @@ TEST(XmlShape, APartIsFollowedOnlyInTheEncodingItDeclares)
         {"UTF-16 in bytes", declared("UTF-16"), false},
         {"UTF-16", Encoded(declared("UTF-16"), QStringConverter::Utf16LE, true), true},
         {"UTF-16BE", Encoded(declared("UTF-16BE"), QStringConverter::Utf16BE, false), true},
+        {"UTF16", Encoded(declared("UTF16"), QStringConverter::Utf16LE, true), true},
         {"UTF-8 in UTF-16", Encoded(declared("UTF-8"), QStringConverter::Utf16BE, true), true},
         {"UTF-16LE in big-endian UTF-16", Encoded(declared("UTF-16LE"), QStringConverter::Utf16BE, true), false},
         {"Shift_JIS in UTF-16", Encoded(declared("Shift_JIS"), QStringConverter::Utf16LE, true), false},
@@ -267,6 +299,24 @@ TEST(XmlShape, APartIsFollowedOnlyInTheEncodingItDeclares)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FollowedInAnyBlocks(c.name, c.xml).ok, c.ok) << c.name;
+}
+
+// A Shift_JIS character whose second byte is ']' (0x81 0x5D) before "]>" ends no CDATA section,
+// so no comment begins at the "<!--" that follows: the elements up to the "-->" in a quoted value
+// are the XML reader's and are counted, whatever blocks the bytes come in.
+TEST(XmlShape, AMarkupByteEndingATwoByteCharacterIsNoMarkup)
+{
+    const auto part = [](const std::string& encoding, const std::string& attributes) {
+        return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?><r><![CDATA[\x81\x5D]><!--]]><e" + attributes +
+               "/><f x=\"-->\"/></r>";
+    };
+    const Followed read = FollowedInAnyBlocks("Shift_JIS", part("Shift_JIS", Attributes("a", 3)));
+    EXPECT_TRUE(read.ok);
+    EXPECT_EQ(read.elements, 3);
+    EXPECT_EQ(read.attributes, 4);
+    const Followed refused = FollowedInAnyBlocks("Shift_JIS, many attributes", part("Shift_JIS", Attributes("a", 300)));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.reason, reinterpret_cast<const char*>(u8"p.xml: 属性が多すぎる要素があります"));
 }
 
 // Markup the XML reader holds unfinished is looked through again for every block it is given: a

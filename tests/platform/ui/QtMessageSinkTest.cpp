@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -131,8 +132,9 @@ TEST(QtMessageSink, TheBoxShowsTheIconItWasAskedForAndNoneWhereNoneWasAsked)
 }
 
 // The lines as the box shows them are the message's own, broken (where the screen is too narrow)
-// only after a sentence's "。", a path's "/" or a space: no word is split, every line fits the
-// label unwrapped, and the box stays centred on the screen.
+// only after a sentence's "。", a path's "/", a space or the "_", "-" or "." of a name: no word is
+// split, but in a line that has no such place at all; every line fits the label unwrapped, and the
+// box stays centred on the screen.
 TEST(QtMessageSink, NoWordIsSplitAcrossLinesAndTheBoxStaysOnTheScreen)
 {
     const ProgramSinks sinks;
@@ -151,6 +153,13 @@ TEST(QtMessageSink, NoWordIsSplitAcrossLinesAndTheBoxStaysOnTheScreen)
         refusal(u8"/home/yamada/ドキュメント/設計資料/二〇二四年度/販売管理システム/第三次開発/構造図/DBｲﾝﾀﾌｪｰｽ/"
                 u8"物理属性/レビュー済み/最終版/物理属性更新用ﾜｰｸﾌﾞｯｸ_2024年12月12日_山田確認済み.xlsx"),
         endless,
+        // Names of 145 characters without a space or a slash, and without any place to break.
+        refusal(
+            u8"販売管理システム_第三次開発_構造図_DBｲﾝﾀﾌｪｰｽ_物理属性_レビュー済み_最終版2_物理属性更新用ﾜｰｸﾌﾞｯｸ_2024年12月12日"
+            u8"_山田確認済み-再提出-第二版_概念属性更新用ﾜｰｸﾌﾞｯｸ_論理ﾃﾞｰﾀﾓﾃﾞﾙ_顧客管理-受注管理-在庫管理_最終確認版_改訂第三版.xlsx"),
+        refusal(
+            u8"販売管理システム第三次開発構造図DBｲﾝﾀﾌｪｰｽ物理属性レビュー済み最終版物理属性更新用ﾜｰｸﾌﾞｯｸ2024年12月12日山田確認済み再提出"
+            u8"第二版概念属性更新用ﾜｰｸﾌﾞｯｸ論理ﾃﾞｰﾀﾓﾃﾞﾙ顧客管理受注管理在庫管理最終確認版改訂第三版物理属性更新用ﾜｰｸﾌﾞｯｸ販売管理システム最終"),
     };
     for (const CString& message : messages) {
         const ShownBox box = ShowAndClose(MB_OK | MB_ICONEXCLAMATION, message);
@@ -164,7 +173,11 @@ TEST(QtMessageSink, NoWordIsSplitAcrossLinesAndTheBoxStaysOnTheScreen)
         // the pixels of Qt's own rounding.
         EXPECT_NEAR(box.box.center().x(), box.screen.center().x(), 5) << given.toStdString();
         // Walk the shown text against the message: a break the message does not have follows a
-        // place a line may break.
+        // place a line may break, or ends a line that has none.
+        const QString breaksAfter = QStringLiteral(u"。、/\\ _-.");
+        const auto hasBreak = [&](const QString& line) {
+            return std::any_of(line.begin(), line.end(), [&](QChar c) { return breaksAfter.contains(c); });
+        };
         qsizetype at = 0;
         for (qsizetype i = 0; i < box.text.size(); ++i) {
             if (at < given.size() && box.text[i] == given[at]) {
@@ -172,7 +185,9 @@ TEST(QtMessageSink, NoWordIsSplitAcrossLinesAndTheBoxStaysOnTheScreen)
                 continue;
             }
             ASSERT_EQ(box.text[i], QChar('\n')) << box.text.toStdString();
-            EXPECT_TRUE(i > 0 && QStringLiteral(u"。/ 、").contains(box.text[i - 1]))
+            const qsizetype lineStart = box.text.lastIndexOf(QChar('\n'), i - 1) + 1;
+            EXPECT_TRUE(i > lineStart &&
+                        (breaksAfter.contains(box.text[i - 1]) || !hasBreak(box.text.mid(lineStart, i - lineStart))))
                 << box.text.left(i).toStdString() << " | " << box.text.mid(i + 1).toStdString();
         }
         EXPECT_EQ(at, given.size()) << box.text.toStdString();
