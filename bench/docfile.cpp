@@ -24,6 +24,15 @@ namespace {
 
 constexpr int kDocumentObjects = 60000;
 
+// Counts the messages instead of showing them; returns the sink it replaced.
+MessageSink CountMessagesIn(int& messages)
+{
+    return SetMessageSink([&messages](const CString&, UINT, UINT) {
+        ++messages;
+        return IDOK;
+    });
+}
+
 int FillBenchDocument(CBaseDoc& doc)
 {
     FillDocument(doc, kDocumentObjects);
@@ -59,10 +68,7 @@ void BM_RefuseHugeFile(benchmark::State& state)
         }
     }
     int messages = 0;
-    const MessageSink previous = SetMessageSink([&messages](const CString&, UINT, UINT) {
-        ++messages;
-        return IDOK;
-    });
+    const MessageSink previous = CountMessagesIn(messages);
     const double inUseAtStart = StartMemoryWatch();
     for (auto _ : state) {
         CZivraDoc doc;
@@ -120,10 +126,7 @@ void BM_OpenReferencingThousandDiagrams(benchmark::State& state)
         referencing.DeleteContents();
     }
     int messages = 0;
-    const MessageSink previous = SetMessageSink([&messages](const CString&, UINT, UINT) {
-        ++messages;
-        return IDOK;
-    });
+    const MessageSink previous = CountMessagesIn(messages);
     const double inUseAtStart = StartMemoryWatch();
     for (auto _ : state) {
         auto doc = std::make_unique<CZivraDoc>();
