@@ -10,9 +10,7 @@ CObjectIdIndex::~CObjectIdIndex() = default;
 
 CObjectIdIndex::Entry* CObjectIdIndex::FindEntry(WORD objectId) const
 {
-    if (!m_pages)
-        return nullptr;
-    Page* page = (*m_pages)[objectId >> kPageBits].get();
+    Page* page = m_pages[objectId >> kPageBits].get();
     return page ? &(*page)[objectId & (kPageSize - 1)] : nullptr;
 }
 
@@ -40,9 +38,7 @@ void CObjectIdIndex::Reserve(const CObject* object)
 {
     if (!DrawObjects::IsDrawObject(object))
         return;
-    if (!m_pages)
-        m_pages = std::make_unique<Directory>();
-    std::unique_ptr<Page>& page = (*m_pages)[DrawObjects::GetObjectId(object) >> kPageBits];
+    std::unique_ptr<Page>& page = m_pages[DrawObjects::GetObjectId(object) >> kPageBits];
     if (!page)
         page = std::make_unique<Page>();
 }
@@ -96,5 +92,6 @@ void CObjectIdIndex::Rebuild(const CObList& list)
 
 void CObjectIdIndex::Clear()
 {
-    m_pages.reset();
+    for (std::unique_ptr<Page>& page : m_pages)
+        page.reset();
 }

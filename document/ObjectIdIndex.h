@@ -4,7 +4,7 @@
 // line object with the id in drawing order.
 //
 // Ids are 16-bit. The entries live in pages of 256 consecutive ids, each page made when the first
-// object of its ids is listed, so the index costs what the document holds: nothing for an empty
+// object of its ids is listed, so the index costs what the document holds: no page for an empty
 // document (a hidden referenced diagram that failed to open, say), a few kilobytes for a small one,
 // and still two steps per lookup for a large one. Each entry counts the listed objects of its id
 // and knows the first one's position. An id is normally held by one object; a list built by hand
@@ -62,15 +62,15 @@ private:
     static constexpr size_t kPageSize = size_t(1) << kPageBits;
     static constexpr size_t kPageCount = (size_t(0xFFFF) + 1) / kPageSize;
     using Page = std::array<Entry, kPageSize>;
-    using Directory = std::array<std::unique_ptr<Page>, kPageCount>;
 
     // The entry of the id, or null while its page was never made.
     Entry* FindEntry(WORD objectId) const;
     // The entry of a box or line object whose page exists, or null for anything else.
     Entry* EntryOf(const CObject* object) const;
 
-    // The pages by the id's high byte; made with the first reserved entry. A lookup, const as it
-    // is, writes an unknown first position into its entry once it has found it: that changes
-    // nothing a caller sees.
-    std::unique_ptr<Directory> m_pages;
+    // The pages by the id's high byte, each made with its first reserved entry; the directory
+    // itself lives in the index, so that a lookup takes no more steps than in one flat table. A
+    // lookup, const as it is, writes an unknown first position into its entry once it has found
+    // it: that changes nothing a caller sees.
+    std::array<std::unique_ptr<Page>, kPageCount> m_pages;
 };
