@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <functional>
 #include <memory>
 
 namespace basedocsharedids {
@@ -22,7 +21,8 @@ using IdSet = std::bitset<size_t(0xFFFF) + 1>;
 
 // Calls the function for every box and line object of the list in drawing order, the members of a
 // group (depth first) right after the group: an ungrouped member is listed with the id it holds.
-void ForEachIdHolder(const CObList& list, const std::function<void(CObject&)>& visit)
+template <typename Visit>
+void ForEachIdHolder(const CObList& list, const Visit& visit)
 {
     for (POSITION pos = list.GetHeadPosition(); pos;) {
         CObject* object = list.GetNext(pos);
@@ -76,14 +76,20 @@ int CBaseDoc::GiveSharedIdsFreshIds(const CString& fileName)
     using namespace basedocsharedids;
     auto unheld = std::make_unique<UnheldIds>();
     WORD highest = 0;
+    bool shared = false;
     ForEachIdHolder(m_objects, [&](CObject& object) {
         const WORD id = DrawObjects::GetObjectId(&object);
+        shared = shared || id == 0 || unheld->held.test(id);
         unheld->held.set(id);
         if (id < MAX_OBJECT_ID)
             highest = std::max(highest, id);
     });
     // New objects are numbered after every id present, also where the file's counter lags behind.
     unheld->counter = std::max<DWORD>(m_wNextObjectId, DWORD(highest) + 1);
+    if (!shared) {
+        m_wNextObjectId = WORD(unheld->counter);
+        return 0;
+    }
     auto kept = std::make_unique<IdSet>();
     int given = 0;
     ForEachIdHolder(m_objects, [&](CObject& object) {

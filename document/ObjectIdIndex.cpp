@@ -34,13 +34,18 @@ POSITION CObjectIdIndex::Find(WORD objectId, const CObList& list) const
     return nullptr;
 }
 
-void CObjectIdIndex::Reserve(const CObject* object)
+CObjectIdIndex::Entry& CObjectIdIndex::MakeEntry(WORD objectId)
 {
-    if (!DrawObjects::IsDrawObject(object))
-        return;
-    std::unique_ptr<Page>& page = m_pages[DrawObjects::GetObjectId(object) >> kPageBits];
+    std::unique_ptr<Page>& page = m_pages[objectId >> kPageBits];
     if (!page)
         page = std::make_unique<Page>();
+    return (*page)[objectId & (kPageSize - 1)];
+}
+
+void CObjectIdIndex::Reserve(const CObject* object)
+{
+    if (DrawObjects::IsDrawObject(object))
+        MakeEntry(DrawObjects::GetObjectId(object));
 }
 
 void CObjectIdIndex::Listed(const CObject* object, POSITION pos)
@@ -79,10 +84,11 @@ void CObjectIdIndex::Rebuild(const CObList& list)
     try {
         for (POSITION pos = list.GetHeadPosition(); pos; list.GetNext(pos)) {
             const CObject* object = list.GetAt(pos);
-            Reserve(object);
-            Entry* entry = EntryOf(object);
-            if (entry && entry->count++ == 0)
-                entry->first = pos; // the first of an id is the one a walk finds
+            if (!DrawObjects::IsDrawObject(object))
+                continue;
+            Entry& entry = MakeEntry(DrawObjects::GetObjectId(object));
+            if (entry.count++ == 0)
+                entry.first = pos; // the first of an id is the one a walk finds
         }
     } catch (...) {
         Clear();

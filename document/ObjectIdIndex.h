@@ -65,6 +65,8 @@ private:
 
     // The entry of the id, or null while its page was never made.
     Entry* FindEntry(WORD objectId) const;
+    // The entry of the id, its page made when missing; may throw the memory exception.
+    Entry& MakeEntry(WORD objectId);
     // The entry of a box or line object whose page exists, or null for anything else.
     Entry* EntryOf(const CObject* object) const;
 
