@@ -1,6 +1,6 @@
 // The document's object list and undo log under load: filling a document with rectangles through
-// AddObject (ids, added-records, modified stamp), and undoing and redoing one step that changed a
-// thousand objects of a large document.
+// AddObject (ids, added-records, modified stamp), undoing and redoing one step that changed a
+// thousand objects of a large document, and looking objects up by id.
 #include "bench/support/DocumentFill.h"
 #include "bench/support/QtBenchmark.h"
 #include "document/UndoStep.h"
@@ -10,7 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -58,6 +62,33 @@ void BM_UndoRedoStepOfThousandChanges(benchmark::State& state)
     doc.DeleteContents();
 }
 BENCHMARK(BM_UndoRedoStepOfThousandChanges)->Unit(benchmark::kMillisecond);
+
+// Lookups by id in a document of 60,000 rectangles: every id in a shuffled order, and as many ids
+// that no object holds (the header range), each iteration.
+void BM_LookupById(benchmark::State& state)
+{
+    CZivraDoc doc;
+    FillDocument(doc, kDocumentObjects);
+    std::vector<WORD> ids;
+    for (int id = 1; id <= kDocumentObjects; ++id)
+        ids.push_back(WORD(id));
+    std::shuffle(ids.begin(), ids.end(), std::mt19937(1));
+    for (int i = 0; i < kDocumentObjects; ++i)
+        ids.push_back(WORD(MAX_OBJECT_ID + 1 + i % 0xFF));
+    for (auto _ : state) {
+        int found = 0;
+        for (const WORD id : ids) {
+            CObject* object = nullptr;
+            found += doc.FindObjectById(id, object);
+        }
+        if (found != kDocumentObjects)
+            state.SkipWithError("an id was not found where it is held");
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(ids.size()));
+    doc.DeleteContents();
+}
+BENCHMARK(BM_LookupById)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -93,8 +93,7 @@ CBaseDoc::~CBaseDoc()
 {
     // DeleteContents has normally emptied both; a document destroyed without it still frees them.
     ClearUndoBuffer();
-    while (!m_objects.IsEmpty())
-        DrawObjects::Destroy(m_objects.RemoveHead());
+    DestroyListedObjects();
 }
 
 void CBaseDoc::SetPolyLineInProgress(CPolyObj* line)
@@ -120,10 +119,16 @@ void CBaseDoc::DeleteContents()
     m_pPolyLineInProgress.reset();
     m_refDocList.DeleteAll();
     CDocument::DeleteContents();
+    DestroyListedObjects();
+}
+
+void CBaseDoc::DestroyListedObjects()
+{
+    // No index may hold a position of an object once it is destroyed.
     DropListIndexes();
+    m_idIndex.Clear();
     while (!m_objects.IsEmpty())
         DrawObjects::Destroy(m_objects.RemoveHead());
-    m_idIndex.Rebuild(m_objects);
 }
 
 // --- Object ids and the object list ---------------------------------------------------------
@@ -267,6 +272,7 @@ POSITION CBaseDoc::FindListedObject(CObject* object) const
 
 POSITION CBaseDoc::ListObjectAfter(POSITION pos, CObject* object)
 {
+    m_idIndex.Reserve(object);
     const POSITION listed = pos ? m_objects.InsertAfter(pos, object) : m_objects.AddHead(object);
     m_idIndex.Listed(object, listed);
     DropFollowIndex();
@@ -275,6 +281,7 @@ POSITION CBaseDoc::ListObjectAfter(POSITION pos, CObject* object)
 
 POSITION CBaseDoc::ListObjectBefore(POSITION pos, CObject* object)
 {
+    m_idIndex.Reserve(object);
     const POSITION listed = pos ? m_objects.InsertBefore(pos, object) : m_objects.AddTail(object);
     m_idIndex.Listed(object, listed);
     DropFollowIndex();
@@ -293,6 +300,7 @@ CObject* CBaseDoc::UnlistObjectAt(POSITION pos)
 CObject* CBaseDoc::ReplaceListedObject(POSITION pos, CObject* object)
 {
     CObject* replaced = m_objects.GetAt(pos);
+    m_idIndex.Reserve(object);
     m_idIndex.Unlisted(replaced, pos);
     m_objects.SetAt(pos, object);
     m_idIndex.Listed(object, pos);

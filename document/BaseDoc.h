@@ -600,6 +600,9 @@ private:
     BOOL CanChangeHeaderRows() const;
     void RefreshHeaderRow(const HeaderRow& row);
 
+    // Empties the object list and destroys its objects, the indexes of the list let go first.
+    void DestroyListedObjects();
+
     // Undo and redo of one record; each rewrites the record into the one that reverses it and skips
     // a record whose object is no longer where it expects it.
     void ApplyRecord(CSaveObj* record);
@@ -663,6 +666,13 @@ private:
     // Reads the file into the document; on failure empties it, lets go of the file and tells the
     // user. FALSE on failure.
     BOOL LoadDocumentFile(LPCTSTR path, DocumentFileMode mode);
+    // Gives the objects that share an id with one before them in drawing order, and those without
+    // an id, ids that nothing holds (BaseDocSharedIds.cpp), and puts the id counter past every id
+    // present. Returns how many took a new id; throws the archive exception when too few are left.
+    int GiveSharedIdsFreshIds(const CString& fileName);
+    // Tells the user once that the file just opened needed new ids, and marks a writable document
+    // modified.
+    void ReportFreshIds(const CString& path);
     void LoadArchive(CFile& file, BOOL compound);
     QByteArray StoreToBytes();
     BOOL ReadFileStatus(const CString& path);
@@ -673,6 +683,8 @@ private:
 
     // The file as opened or last saved, holding the editing lock while the document is writable.
     DocumentFile m_file;
+    // How many objects of the file last read took a new id.
+    int m_nFreshIdsOnLoad = 0;
     // The modification time of the file status to the nanosecond, so that a change within the
     // same second is seen; 0 while none is known.
     std::int64_t m_fileTimeNs = 0;

@@ -141,6 +141,7 @@ BOOL CBaseDoc::OnOpenDocument(LPCTSTR path)
         if (UpdateReadOnlyFromStorage())
             SendReadOnlyNotice(fileName, ReadOnlyNoticeReason(m_file.GetReadOnlyReason()));
     }
+    ReportFreshIds(fileName);
     const int failed = m_refDocList.OpenAll(fileName, GetDocTemplate());
     if (failed > 0) {
         CString text;
@@ -148,6 +149,20 @@ BOOL CBaseDoc::OnOpenDocument(LPCTSTR path)
         AfxMessageBox(text, MB_OK);
     }
     return TRUE;
+}
+
+void CBaseDoc::ReportFreshIds(const CString& path)
+{
+    if (m_nFreshIdsOnLoad == 0)
+        return;
+    CString text;
+    text.Format(CString(u8"IDが重複している図形ｵﾌﾞｼﾞｪｸﾄ、またはIDのない図形ｵﾌﾞｼﾞｪｸﾄがあったため、"
+                        u8"%d個の図形ｵﾌﾞｼﾞｪｸﾄに新しいIDを付けました。\n"),
+                m_nFreshIdsOnLoad);
+    AfxMessageBox(text + path, MB_OK | MB_ICONEXCLAMATION);
+    // The document differs from its file now; a writable one is saved with the new ids.
+    if (!m_bReadOnly)
+        SetModifiedFlag(TRUE);
 }
 
 BOOL CBaseDoc::OpenReadOnly(LPCTSTR path)
@@ -183,9 +198,11 @@ BOOL CBaseDoc::LoadDocumentFile(LPCTSTR path, DocumentFileMode mode)
     DeleteContents();
     ReleaseFile();
     SetModifiedFlag(TRUE);
+    m_nFreshIdsOnLoad = 0;
     try {
         m_file = DocumentFile::Open(CString(path), mode);
         LoadArchive(*m_file.OpenArchive(base_doc_file::kContentsStream), m_file.IsCompoundFile());
+        m_nFreshIdsOnLoad = GiveSharedIdsFreshIds(CString(path));
     } catch (...) {
         DeleteContents();
         ReleaseFile();

@@ -5,8 +5,11 @@
 #include "foundation/TextFunctions.h"
 
 #include "platform/afx/Archive.h"
+#include "platform/afx/File.h"
 #include "platform/afx/MessageSink.h"
 #include "platform/ui/DocTemplate.h"
+
+#include <unistd.h>
 
 IMPLEMENT_SERIAL(CRefDoc, CObject, 1)
 
@@ -21,11 +24,11 @@ CString SameNameInFolderOf(const CString& path, const CString& other)
     return other.Left(separator + 1) + name;
 }
 
-// Whether the file can be opened for reading, shared with everybody.
+// Whether the file is there to be read. It is not opened to find out: opening a named pipe would
+// wait for a writer. What is no document file is refused when the document opens it.
 BOOL CanOpenForReading(const CString& path)
 {
-    CFile file;
-    return file.Open(path, CFile::modeRead | CFile::shareDenyNone);
+    return !path.IsEmpty() && ::access(ToFileSystemPath(AfxFullPath(path)).c_str(), R_OK) == 0;
 }
 
 // A new document of the template's class that belongs to the caller, not to the template's list.

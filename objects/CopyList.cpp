@@ -10,9 +10,10 @@
 #include "platform/afx/File.h"
 #include "platform/afx/MemFile.h"
 
+#include <algorithm>
 #include <memory>
 
-IMPLEMENT_DYNCREATE(CCopyList, CObList)
+IMPLEMENT_DYNCREATE(CCopyList, CObject)
 
 namespace copylist {
 
@@ -83,7 +84,7 @@ void PutDrawObjectsOnClipboard(const CObList& objects)
     source.SetClipboard();
 }
 
-CCopyList::CCopyList() : CObList(10) {}
+CCopyList::CCopyList() : m_holds(10) {}
 
 CCopyList::~CCopyList()
 {
@@ -92,13 +93,11 @@ CCopyList::~CCopyList()
 
 void CCopyList::DeleteAllHolds()
 {
-    while (!IsEmpty()) {
-        auto* hold = static_cast<CCopyHold*>(RemoveHead());
-        // Every entry names holds of its own id only, so these resets empty the index.
-        if (m_firstHolds && DrawObjects::IsDrawObject(hold->GetObject()))
-            m_firstHolds[DrawObjects::GetObjectId(hold->GetObject())] = FirstHolds{};
-        delete hold;
-    }
+    // The index goes first and whole: it never names a hold that is gone.
+    if (m_firstHolds)
+        std::fill_n(m_firstHolds.get(), copylist::kIdCount, FirstHolds{});
+    while (!m_holds.IsEmpty())
+        delete static_cast<CCopyHold*>(m_holds.RemoveHead());
 }
 
 BOOL CCopyList::MakeCopyHold(const CObject* object, CCopyHold*& hold)
@@ -122,7 +121,7 @@ int CCopyList::FillFromObjects(const CObList& objects, CDocument*)
         if (!DrawObjects::IsDrawObject(object) || !MakeCopyHold(object, hold))
             continue;
         try {
-            AddTail(hold);
+            m_holds.AddTail(hold);
         } catch (...) {
             delete hold;
             ReportCurrentException(CString(u8"ﾒﾓﾘ不足のため、ｺﾋﾟｰﾘｽﾄにｵﾌﾞｼﾞｪｸﾄを追加できません。"),
@@ -153,7 +152,7 @@ int CCopyList::LoadFromDataObject(const COleDataObject& data, CDocument* target)
     }
     FillFromObjects(objects, target);
     copylist::DestroyElements(objects);
-    return int(GetCount());
+    return int(m_holds.GetCount());
 }
 
 const CCopyList::FirstHolds* CCopyList::FindFirstHolds(WORD objectId) const

@@ -4,7 +4,9 @@
 // each hold the id and object it placed. The buffer keeps its content until the next paste.
 //
 // The lookups by id go through an index of the first holds of each id, taken as the holds are
-// made: holds come and go only through FillFromObjects, LoadFromDataObject and DeleteAllHolds.
+// made. The holds are the buffer's own list, out of reach of anyone else: they come and go only
+// through FillFromObjects, LoadFromDataObject and DeleteAllHolds, so the index always names holds
+// that live.
 #pragma once
 
 #include "platform/afx/List.h"
@@ -27,7 +29,7 @@ QByteArray StoreDrawObjects(const CObList& objects);
 // Puts those bytes on the clipboard under the format, replacing what it held.
 void PutDrawObjectsOnClipboard(const CObList& objects);
 
-class CCopyList : public CObList
+class CCopyList : public CObject
 {
     DECLARE_DYNCREATE(CCopyList)
 public:
@@ -62,7 +64,11 @@ public:
     // smallest, right and top the largest). Without held objects the rectangle stays as passed.
     CRect& GetBoundRect(CRect& rect) const;
 
-    CCopyHold* GetHold(POSITION& pos) const { return reinterpret_cast<CCopyHold*>(GetNext(pos)); }
+    // The holds in buffer order.
+    POSITION GetHeadPosition() const { return m_holds.GetHeadPosition(); }
+    CCopyHold* GetHold(POSITION& pos) const { return reinterpret_cast<CCopyHold*>(m_holds.GetNext(pos)); }
+    BOOL IsEmpty() const { return m_holds.IsEmpty(); }
+    INT_PTR GetCount() const { return m_holds.GetCount(); }
 
 private:
     // The first holds of an id in buffer order: of any box or line object, of a box object, of a
@@ -78,6 +84,7 @@ private:
     // The appended hold becomes the first of its id where it has none yet; never throws.
     void IndexHold(CCopyHold* hold);
 
+    CObList m_holds;
     // One entry per id, made with the first hold.
     std::unique_ptr<FirstHolds[]> m_firstHolds;
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A document that can be given referenced diagrams directly.
@@ -126,4 +128,24 @@ TEST_F(ReferencedDiagrams, ADiagramThatCannotBeReadIsReportedByItsOpen)
                                             "参照している構造図のうち 1件の構造図が正常に開けませんでした。"}));
         EXPECT_FALSE(doc.FindRefDocByNumber(1)->IsLoaded());
     }
+}
+
+// A reference to a named pipe: looking for the file must not wait for a writer that never comes.
+// The pipe is no document file, and its open says so.
+TEST_F(ReferencedDiagrams, ANamedPipeIsRefusedWithoutWaiting)
+{
+    const CString pipe = PathIn(m_dir, "pipe.zvr");
+    ASSERT_EQ(mkfifo(ToFileSystemPath(pipe).c_str(), 0600), 0);
+    const CString referencing = PathIn(m_dir, "main.zvr");
+    {
+        RefTestDoc doc;
+        doc.AddEntry(1, pipe);
+        ASSERT_TRUE(doc.OnSaveDocument(referencing));
+    }
+    RefTestDoc doc;
+    MessageScript script;
+    ASSERT_TRUE(doc.OnOpenDocument(referencing));
+    ASSERT_EQ(script.Texts().size(), 2u);
+    EXPECT_EQ(script.Texts()[1], "参照している構造図のうち 1件の構造図が正常に開けませんでした。");
+    EXPECT_FALSE(doc.FindRefDocByNumber(1)->IsLoaded());
 }

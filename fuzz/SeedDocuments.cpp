@@ -1,0 +1,124 @@
+// Writes the seed corpus of the document fuzz target into the folder given: documents as the
+// program saves them (compound files) and as bare archives, with one object of every kind the
+// program draws, a group, the header rows, referenced diagrams, and the damaged files that hold an
+// id twice or objects without an id.
+#include "fuzz/FuzzDocumentApp.h"
+
+#include "document/RefDoc.h"
+#include "document/RefDocList.h"
+#include "document/UndoStep.h"
+#include "document/ZivraDoc.h"
+#include "objects/BaseObj.h"
+#include "objects/DrawObjManager.h"
+#include "objects/DrawObjects.h"
+#include "objects/GroupObj.h"
+#include "objects/PolyObj.h"
+#include "objects/RectObj.h"
+#include "platform/afx/Archive.h"
+#include "platform/afx/MemFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
+
+namespace {
+
+// A document filled by the function, written as a compound file and as a bare archive.
+void WriteSeed(const QDir& folder, const char* name, const std::function<void(CZivraDoc&)>& fill)
+{
+    CZivraDoc doc;
+    doc.m_bAutoDelete = FALSE;
+    {
+        CUndoStep step(&doc);
+        fill(doc);
+    }
+    doc.OnSaveDocument(CString(folder.filePath(QString(name) + ".zvr").toUtf8().constData()));
+    CMemFile memory;
+    {
+        CArchive ar(&memory, CArchive::store);
+        ar.m_pDocument = &doc;
+        doc.Serialize(ar);
+        ar.Close();
+    }
+    QByteArray bytes(qsizetype(memory.GetLength()), Qt::Uninitialized);
+    memory.SeekToBegin();
+    memory.Read(bytes.data(), UINT(bytes.size()));
+    QFile bare(folder.filePath(QString(name) + "-bare.zvr"));
+    if (bare.open(QIODevice::WriteOnly))
+        bare.write(bytes);
+    doc.DeleteContents();
+}
+
+void GiveId(CObject* object, WORD id)
+{
+    if (CBaseObj* box = DrawObjects::AsBoxObject(object))
+        box->SetObjectId(id);
+    else if (CPolyObj* line = DrawObjects::AsLineObject(object))
+        line->SetObjectId(id);
+}
+
+// A copy of every default-attribute prototype, each under a new id, two of them grouped, and a
+// referenced diagram.
+void AddEveryKind(CZivraDoc& doc)
+{
+    CDrawObjManager prototypes;
+    prototypes.InitDrawObjs();
+    CObList grouped;
+    for (POSITION pos = prototypes.GetHeadPosition(); pos;) {
+        CObject* copy = nullptr;
+        if (!CloneDrawObject(prototypes.GetNext(pos), copy))
+            continue;
+        GiveId(copy, doc.NewObjectId());
+        if (doc.AddObject(copy) && grouped.GetCount() < 2 && DrawObjects::AsBoxObject(copy))
+            grouped.AddTail(copy);
+    }
+    // The grouped objects go, as the group command takes them away.
+    if (doc.GroupObjects(&grouped))
+        doc.RemoveObjects(grouped);
+    doc.GetRefDocList()->AddTail(new CRefDoc(1, CString("missing.zvr"), CString("title")));
+}
+
+// Rectangles of the ids given, in that order.
+void AddRects(CZivraDoc& doc, std::initializer_list<WORD> ids)
+{
+    int i = 0;
+    for (const WORD id : ids) {
+        doc.AddObject(new CRectObj(id, CRect(i * 10, -i * 10, i * 10 + 40, -i * 10 - 30)));
+        ++i;
+    }
+    doc.SetNextObjectId(WORD(i + 1));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s folder\n", argv[0]);
+        return 2;
+    }
+    FuzzDocumentApp app(argc, argv);
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    WriteSeed(folder, "empty", [](CZivraDoc&) {});
+    WriteSeed(folder, "every-kind", AddEveryKind);
+    WriteSeed(folder, "header-rows", [](CZivraDoc& doc) {
+        AddRects(doc, {1, 2});
+        doc.OnHeaderShowAll();
+    });
+    WriteSeed(folder, "id-held-twice", [](CZivraDoc& doc) { AddRects(doc, {1, 2, 3, 7, 4, 5, 6, 7, 8}); });
+    WriteSeed(folder, "ids-missing", [](CZivraDoc& doc) { AddRects(doc, {0, 1, 0, 2}); });
+    WriteSeed(folder, "group-member-id-held-twice", [](CZivraDoc& doc) {
+        AddRects(doc, {1, 2});
+        CObList members;
+        members.AddTail(new CRectObj(3, CRect(0, 0, 40, -30)));
+        members.AddTail(new CRectObj(1, CRect(50, 0, 90, -30)));
+        doc.AddObject(new CGroupObj(4, members));
+        while (!members.IsEmpty())
+            DrawObjects::Destroy(members.RemoveHead());
+    });
+    return 0;
+}

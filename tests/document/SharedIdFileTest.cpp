@@ -1,0 +1,294 @@
+// A file that holds an object id twice, or objects without an id, opens with one object per id: the
+// first holder of an id in drawing order keeps it (every lookup found that one), the others take ids
+// that nothing holds, the user is told once and the document is marked modified. Every edit then
+// comes back whole with undo, and a save keeps every object.
+#include "tests/document/DocumentFileTestSupport.h"
+
+#include "tests/support/MessageScript.h"
+#include "tests/support/TestCopyBuffer.h"
+
+#include "objects/CopyList.h"
+#include "objects/GroupObj.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace shared_id_file_test {
+
+// One object of a file to build: a rectangle with the id, or a group of rectangles with those
+// member ids.
+struct Holder
+{
+    WORD id;
+    std::vector<WORD> members = {};
+};
+
+CObject* MakeHolder(const Holder& holder, int index)
+{
+    const CRect rect(index % 100 * 10, -(index % 100) * 10, index % 100 * 10 + 40, -(index % 100) * 10 - 30);
+    if (holder.members.empty())
+        return new CRectObj(holder.id, rect);
+    CObList originals;
+    for (const WORD member : holder.members)
+        originals.AddTail(new CRectObj(member, rect));
+    auto* group = new CGroupObj(holder.id, originals);
+    while (!originals.IsEmpty())
+        DrawObjects::Destroy(originals.RemoveHead());
+    return group;
+}
+
+// Every id in drawing order, a group's member ids right after it.
+void CollectIds(const CObList& list, std::vector<WORD>& ids)
+{
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        const CObject* object = list.GetNext(pos);
+        ids.push_back(DrawObjects::GetObjectId(object));
+        if (const auto* group = dynamic_cast<const CGroupObj*>(object))
+            CollectIds(group->GetMemberList(), ids);
+    }
+}
+
+std::vector<WORD> AllIds(const CBaseDoc& doc)
+{
+    std::vector<WORD> ids;
+    CollectIds(*doc.GetObjectList(), ids);
+    return ids;
+}
+
+// Ids 1 to 29 with a second rectangle of id 7 after id 19: thirty objects.
+std::vector<Holder> ThirtyWithTwoSevens()
+{
+    std::vector<Holder> holders;
+    for (WORD id = 1; id <= 29; ++id) {
+        holders.push_back({id});
+        if (id == 19)
+            holders.push_back({7});
+    }
+    return holders;
+}
+
+std::string FreshIdsMessage(int count, const CString& path)
+{
+    return "IDが重複している図形ｵﾌﾞｼﾞｪｸﾄ、またはIDのない図形ｵﾌﾞｼﾞｪｸﾄがあったため、" + std::to_string(count) +
+           "個の図形ｵﾌﾞｼﾞｪｸﾄに新しいIDを付けました。\n" + Utf8(path);
+}
+
+CObList& Snapshot(const CObList& list, CObList& copy)
+{
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        copy.AddTail(list.GetNext(pos));
+    return copy;
+}
+
+// Some of the listed objects, each with a chance of one in three; now and then all of them.
+void PickSome(const CBaseDoc& doc, std::mt19937& random, CObList& picked)
+{
+    const bool all = random() % 4 == 0;
+    const CObList* list = doc.GetObjectList();
+    for (POSITION pos = list->GetHeadPosition(); pos;) {
+        CObject* object = list->GetNext(pos);
+        if (all || random() % 3 == 0)
+            picked.AddTail(object);
+    }
+}
+
+// One command of those a user makes on a drawing, chosen by the generator; a command opens one
+// undo step at most.
+void RunRandomCommand(TestDoc& doc, std::mt19937& random)
+{
+    CObList picked;
+    switch (random() % 6) {
+    case 0: {
+        PickSome(doc, random, picked);
+        CUndoStep step(&doc);
+        doc.RemoveObjects(picked);
+        break;
+    }
+    case 1: {
+        PickSome(doc, random, picked);
+        const CSize offset(int(random() % 50) - 25, int(random() % 50) - 25);
+        CUndoStep step(&doc);
+        for (POSITION pos = picked.GetHeadPosition(); pos;)
+            doc.MoveOrResizeObject(picked.GetNext(pos), TRUE, &offset, 1, 0);
+        break;
+    }
+    case 2: {
+        PickSome(doc, random, picked);
+        PutDrawObjectsOnClipboard(picked);
+        CUndoStep step(&doc);
+        doc.PasteObjects(int(random() % 500), -int(random() % 500));
+        break;
+    }
+    case 3: {
+        const CObList* list = doc.GetObjectList();
+        if (list->IsEmpty())
+            break;
+        CObject* object = list->GetAt(list->FindIndex(INT_PTR(random() % list->GetCount())));
+        const UINT modes[] = {ZORDER_FORWARD, ZORDER_BACKWARD, ZORDER_TO_FRONT, ZORDER_TO_BACK};
+        CUndoStep step(&doc);
+        doc.ChangeZOrder(object, modes[random() % 4]);
+        break;
+    }
+    case 4: doc.Undo(); break;
+    default: doc.Redo(); break;
+    }
+}
+
+} // namespace shared_id_file_test
+
+class SharedIdFile : public ::testing::Test
+{
+protected:
+    SharedIdFile() { m_winApp.m_pMainWnd = &m_mainWnd; }
+
+    // A file of the holders in that order, with the id counter given.
+    CString Write(const char* name, const std::vector<shared_id_file_test::Holder>& holders, WORD nextId)
+    {
+        TestDoc doc;
+        {
+            CUndoStep step(&doc);
+            for (size_t i = 0; i < holders.size(); ++i)
+                doc.AddObject(shared_id_file_test::MakeHolder(holders[i], int(i)));
+        }
+        doc.SetNextObjectId(nextId);
+        const CString path = PathIn(m_dir, name);
+        EXPECT_TRUE(doc.OnSaveDocument(path));
+        return path;
+    }
+    // Opens the document as the framework does: the file, then its path.
+    static BOOL Open(CBaseDoc& doc, const CString& path)
+    {
+        if (!doc.OnOpenDocument(path))
+            return FALSE;
+        doc.SetPathName(path, FALSE);
+        return TRUE;
+    }
+
+    FileTestApp m_app;
+    CWinApp m_winApp{"test"};
+    NoticeWindow m_mainWnd;
+    QTemporaryDir m_dir;
+    TestCopyBuffer m_copyBuffer;
+};
+
+TEST_F(SharedIdFile, OpeningGivesEveryLaterHolderOfAnIdAnIdNothingHolds)
+{
+    using shared_id_file_test::Holder;
+    const struct Case
+    {
+        const char* what;
+        std::vector<Holder> holders;
+        WORD nextId;
+        std::vector<WORD> ids; // in drawing order, a group's members after it
+        WORD nextIdAfter;
+        int given;
+    } cases[] = {
+        {"an id held twice", {{1}, {7}, {8}, {7}, {9}}, 10, {1, 7, 8, 10, 9}, 11, 1},
+        {"objects without an id and a counter behind the ids", {{0}, {3}, {0}, {5}}, 2, {6, 3, 7, 5}, 8, 2},
+        {"a group member holding a listed id", {{1}, {2, {3, 1}}}, 4, {1, 2, 3, 4}, 5, 1},
+        {"ids in the header range held twice", {{0xFF01}, {1}, {0xFF01}}, 2, {0xFF01, 1, 2}, 3, 1},
+        {"no id left after the counter: the lowest free ones",
+         {{0xFEFF}, {1}, {1}, {2}},
+         0xFF00,
+         {0xFEFF, 1, 3, 2},
+         0xFF00,
+         1},
+        // Nothing the user sees changes: no message, nothing to save.
+        {"a counter behind the ids only", {{1}, {9}}, 3, {1, 9}, 10, 0},
+        {"every id held once", {{1}, {2, {3, 4}}, {5}}, 6, {1, 2, 3, 4, 5}, 6, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CString path = Write("ids.zvr", c.holders, c.nextId);
+        MessageScript script;
+        TestDoc doc;
+        ASSERT_TRUE(Open(doc, path));
+        EXPECT_EQ(shared_id_file_test::AllIds(doc), c.ids);
+        EXPECT_EQ(doc.GetNextObjectId(), c.nextIdAfter);
+        EXPECT_EQ(doc.IsModified(), c.given > 0);
+        std::vector<std::string> told;
+        if (c.given > 0)
+            told.push_back(shared_id_file_test::FreshIdsMessage(c.given, path));
+        EXPECT_EQ(script.Texts(), told);
+
+        // A hidden referenced diagram takes the same ids, without a word.
+        TestDoc reference;
+        ASSERT_TRUE(reference.OpenAsReference(path));
+        EXPECT_EQ(shared_id_file_test::AllIds(reference), c.ids);
+        EXPECT_EQ(script.Texts(), told);
+    }
+}
+
+TEST_F(SharedIdFile, AFileWithMoreObjectsThanIdsIsRefused)
+{
+    std::vector<shared_id_file_test::Holder> holders(size_t(MAX_OBJECT_ID), {1});
+    const CString path = Write("full.zvr", holders, 2);
+    MessageScript script;
+    TestDoc doc;
+    EXPECT_FALSE(Open(doc, path));
+    EXPECT_TRUE(doc.HasNoObjects());
+    EXPECT_EQ(script.Texts(), std::vector<std::string>{"予期しないファイル形式です。"});
+}
+
+// Select all, delete, undo and save, as a user would: the saved file holds all thirty objects.
+TEST_F(SharedIdFile, DeletingEverythingAndUndoingKeepsEveryObjectThroughASave)
+{
+    const CString path = Write("thirty.zvr", shared_id_file_test::ThirtyWithTwoSevens(), 30);
+    MessageScript script;
+    SelectionView view;
+    TestDoc doc;
+    doc.AddView(&view);
+    ASSERT_TRUE(Open(doc, path));
+    std::vector<WORD> ids;
+    for (WORD id = 1; id <= 29; ++id) {
+        ids.push_back(id);
+        if (id == 19)
+            ids.push_back(30);
+    }
+    EXPECT_EQ(DrawingOrder(doc), ids);
+    {
+        CObList all;
+        CUndoStep step(&doc);
+        EXPECT_EQ(doc.RemoveObjects(shared_id_file_test::Snapshot(*doc.GetObjectList(), all)), 30);
+    }
+    doc.Undo();
+    EXPECT_EQ(DrawingOrder(doc), ids);
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    doc.RemoveView(&view);
+
+    TestDoc reopened;
+    ASSERT_TRUE(Open(reopened, path));
+    EXPECT_EQ(DrawingOrder(reopened), ids);
+    EXPECT_EQ(reopened.GetNextObjectId(), 31);
+    // Told once, when the file was first opened.
+    EXPECT_EQ(script.Texts(), std::vector<std::string>{shared_id_file_test::FreshIdsMessage(1, path)});
+}
+
+// Seeded random runs of deletes, moves, pastes, drawing-order commands, undo and redo on a file
+// that holds ids twice come back, undone whole, to the model as it was opened.
+TEST_F(SharedIdFile, RandomEditsUndoneWholeGiveBackTheOpenedModel)
+{
+    using shared_id_file_test::Holder;
+    const CString path =
+        Write("random.zvr", {{1}, {2}, {3}, {7}, {4}, {0}, {7}, {5}, {6, {8, 7}}, {7}, {9}, {0}, {10}}, 11);
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        MessageScript script;
+        SelectionView view;
+        TestDoc doc;
+        doc.AddView(&view);
+        ASSERT_TRUE(Open(doc, path));
+        const QByteArray opened = StoreDrawObjects(*doc.GetObjectList());
+        // Fewer commands than the log keeps steps, so that undo reaches the opened model.
+        for (int command = 0; command < 18; ++command)
+            shared_id_file_test::RunRandomCommand(doc, random);
+        while (doc.CanUndo())
+            doc.Undo();
+        EXPECT_EQ(StoreDrawObjects(*doc.GetObjectList()), opened);
+        doc.RemoveView(&view);
+    }
+}
