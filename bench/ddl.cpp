@@ -18,28 +18,10 @@ namespace {
 constexpr int kFiles = 1000;
 constexpr int kItemsPerFile = 20;
 
-// Files with table names, items with types, NULL options and some default values.
 int FillDdlModel(CBaseDoc& doc)
 {
     RegisterDataModelClasses();
-    int number = 0;
-    for (CFileComp* file : FillModel(doc, kFiles, kItemsPerFile)) {
-        CString name;
-        name.Format("TABLE_%04d", number++);
-        file->SetTableName(name);
-        file->SetPrimaryIndexName("XPK_" + name);
-        CDataList& items = file->GetDataList();
-        int index = 0;
-        for (POSITION pos = items.GetHeadPosition(); pos; ++index) {
-            CData* item = items.GetNext(pos);
-            item->SetColumnName(item->GetName());
-            item->SetDataTypeName(index % 2 ? "VARCHAR2" : "NUMBER");
-            item->SetEditKind(1);
-            item->SetDigits(10);
-            if (index % 5 == 4)
-                item->SetDefaultValue("O'Neil");
-        }
-    }
+    GivePhysicalNames(FillModel(doc, kFiles, kItemsPerFile));
     return int(doc.GetObjectList()->GetCount());
 }
 

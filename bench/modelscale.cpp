@@ -14,15 +14,24 @@
 // the same document and into a new one, pasting every other file (whose RKEY items refer to the
 // files left out) into the same document, and stepping "find next" through every file.
 //
+// The commands of the last sections run in the editor's main window (see there), as the program
+// runs them: the update imports of an export left unchanged, half edited or wholly edited, the
+// CREATE TABLE script, pastes, the repaint, the whole picture and the exports of a model in subtype
+// groups, and a spreadsheet run with and without its progress dialog. The sections before keep
+// their own frame and 25 % zoom, so that their figures stay comparable with earlier ones.
+//
 // Run each size and order in a fresh process (--benchmark_filter), a few times, and take the
 // median: a model built after another was freed finds its list nodes packed closer than a user's
 // model does.
+#include "bench/support/EditorWindow.h"
+#include "bench/support/ImageCanvas.h"
 #include "bench/support/ModelFill.h"
 #include "bench/support/PointerFrame.h"
 #include "bench/support/QtBenchmark.h"
 #include "bench/support/RectangleGridView.h"
 #include "document/CopyBufferServices.h"
 #include "excel/ExcelExport.h"
+#include "excel/ExcelExportCommand.h"
 #include "excel/ExcelImport.h"
 #include "foundation/CommandIds.h"
 #include "model/DataModelClasses.h"
@@ -32,17 +41,30 @@
 #include "objects/DrawObjects.h"
 #include "objects/FloatEdit.h"
 #include "objects/PolyObj.h"
+#include "model/FileClone.h"
+#include "physical/CreateTableDdl.h"
+#include "physical/DataTypeList.h"
+#include "platform/sheet/Workbook.h"
+#include "platform/ui/Dialog.h"
+#include "shell/DocumentPicture.h"
+#include "shell/ProcessDlgProgress.h"
 #include "platform/afx/MessageSink.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/UserMessages.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -88,7 +110,7 @@ ArrowOrder OrderArg(const benchmark::State& state)
     return state.range(1) != 0 ? ArrowOrder::Interleaved : ArrowOrder::AfterFiles;
 }
 
-void SelectAll(CZivraView& view, const CZivraDoc& doc)
+void SelectAll(CZivraView& view, const CBaseDoc& doc)
 {
     const CObList* objects = doc.GetObjectList();
     for (POSITION pos = objects->GetHeadPosition(); pos;)
@@ -394,9 +416,8 @@ void TimeCommand(benchmark::State& state, CZivraView& shown, Prepare prepare, Co
 
 // The same on the model with everything selected (the object given, if any, selected last and so
 // current); the check is asked whether the document changed.
-template <typename Command, typename Check>
-void TimeOnSelection(benchmark::State& state, ModelView& model, Command command, Check check,
-                     CObject* current = nullptr)
+template <typename Model, typename Command, typename Check>
+void TimeOnSelection(benchmark::State& state, Model& model, Command command, Check check, CObject* current = nullptr)
 {
     CZivraView& view = model.View();
     model.Doc().SetModifiedFlag(FALSE);
@@ -411,17 +432,38 @@ void TimeOnSelection(benchmark::State& state, ModelView& model, Command command,
         state, view, select, [&] { command(view); }, [&] { return check(model.Doc().IsModified()); });
 }
 
-// The model's own export in an update form, chosen in the file dialog when the command asks.
+// The progress dialog of a spreadsheet run over the main window, or none without a window.
+class BenchProgress
+{
+public:
+    explicit BenchProgress(CWnd* parent) : m_parent(parent) {}
+    ExcelExportProgress* Open() { return m_parent ? m_dialog.Open(m_parent) : nullptr; }
+    void Close() { m_dialog.Close(); }
+
+private:
+    CWnd* m_parent;
+    CProcessDlgProgress m_dialog;
+};
+
+// Changes the cells of an exported workbook before it is saved.
+using WorkbookEdit = std::function<void(SheetWorkbook&)>;
+
+// The model's own export in a form, edited if asked, chosen in the file dialog when the command
+// asks; the run's progress shown as asked.
 class UpdateWorkbook : public ExcelImportServices
 {
 public:
-    UpdateWorkbook(CZivraDoc& doc, DWORD form)
+    UpdateWorkbook(CBaseDoc& doc, DWORD form, const WorkbookEdit& edit = {}, BenchProgress* progress = nullptr)
+        : m_progress(progress)
     {
         ExcelExportContext context;
         ExcelExportOutcome outcome;
         m_path = m_dir.filePath("model.xlsx");
-        ExcelExport::Build(doc, ExcelExportOptions::kFiles | form, "model.zvr", context, nullptr, outcome)
-            ->SaveAs(m_path);
+        const auto book =
+            ExcelExport::Build(doc, ExcelExportOptions::kFiles | form, "model.zvr", context, nullptr, outcome);
+        if (edit)
+            edit(*book);
+        book->SaveAs(m_path);
         m_previousHook = CFileDialog::SetHook([this](CFileDialog& dialog) {
             dialog.m_strFileName = FromQString(m_path);
             return IDOK;
@@ -433,12 +475,17 @@ public:
 
     const CBoxStyleList* GetFileTypes() const override { return nullptr; }
     const CDataTypeList* GetDataTypes() const override { return nullptr; }
-    ExcelExportProgress* OpenProgress() override { return nullptr; }
-    void CloseProgress() override {}
+    ExcelExportProgress* OpenProgress() override { return m_progress ? m_progress->Open() : nullptr; }
+    void CloseProgress() override
+    {
+        if (m_progress)
+            m_progress->Close();
+    }
     QString GetLastWorkbook() const override { return {}; }
     void SetLastWorkbook(const QString&) override {}
 
 private:
+    BenchProgress* m_progress;
     QTemporaryDir m_dir;
     QString m_path;
     CFileDialog::Hook m_previousHook;
@@ -577,10 +624,9 @@ private:
 // The objects selected in the model and copied (untimed), then pasted into the shown document: the
 // paste with its new ids, the references it keeps or clears, and its repaint. The target ends
 // with the objects it had and those copied.
-template <typename Select>
-void Paste(benchmark::State& state, ModelView& model, Select select, CZivraView& target)
+template <typename Model, typename Select>
+void PasteCopied(benchmark::State& state, Model& model, Select select, CZivraView& target)
 {
-    BenchCopyBuffer buffer;
     AnsweredMessages messages;
     CZivraView& source = model.View();
     const CObList* targetObjects = target.GetDocument()->GetObjectList();
@@ -597,6 +643,14 @@ void Paste(benchmark::State& state, ModelView& model, Select select, CZivraView&
         [&] { target.OnEditPaste(); },
         [&] { return targetObjects->GetCount() == expected ? nullptr : "not everything was pasted"; });
     state.counters["pasted"] = double(copied);
+}
+
+// The same with the copy buffer kept here, as the main frame would keep it.
+template <typename Select>
+void Paste(benchmark::State& state, ModelView& model, Select select, CZivraView& target)
+{
+    BenchCopyBuffer buffer;
+    PasteCopied(state, model, select, target);
 }
 
 void SelectModel(ModelView& model)
@@ -663,11 +717,444 @@ void BM_FindNextThroughModel(benchmark::State& state)
 }
 BENCHMARK(BM_FindNextThroughModel)->Apply(CommandSizesAndOrders);
 
+// --- In the editor's main window -----------------------------------------------------------------
+//
+// The commands below run as the program runs them: the model fills a document opened through the
+// template in the main window, so that the document asks its view what is selected, and what the
+// view is asked shows in the figures. Files of 20 items with physical names, RKEY items naming the
+// previous file's key; 2,000 to 16,000 files in both orders, one command per process.
+
+constexpr int kSubTypeGroup = 5;
+
+void EditorSizesAndOrders(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"files", "interleaved"});
+    for (int files : {2000, 4000, 8000, 16000})
+        for (int interleaved = 0; interleaved <= 1; ++interleaved)
+            bench->Args({files, interleaved});
+    bench->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+// The model as it is filled: plain (each file joined to the next by a 1:N arrow), in subtype groups
+// of five (four files each the subtype of the group's first by its main arrow), with a dedicated
+// physical-control file after the others that every other file names, or with a clone of every
+// file after the files.
+enum class Shape { Plain, SubTypes, ControlFile, Clones };
+
+// Opens the document's pages wide enough for its model and shows it.
+void ShowFilled(CZivraView& view)
+{
+    CBaseDoc& doc = *view.GetDocument();
+    const CSize pages = doc.FitPageCount(0, 0);
+    doc.SetPages(pages.cx + 1, pages.cy + 1);
+    view.OnInitialUpdate();
+    view.Invalidate();
+    view.UpdateWindow();
+}
+
+class EditorModel
+{
+public:
+    explicit EditorModel(const benchmark::State& state, Shape shape = Shape::Plain) : m_view(&m_editor.NewDocument())
+    {
+        m_files = FillModel(Doc(), int(state.range(0)), kCommandItemsPerFile, OrderArg(state), References::RkeyItems,
+                            shape == Shape::SubTypes ? kSubTypeGroup : 0);
+        GivePhysicalNames(m_files);
+        if (shape == Shape::ControlFile)
+            AddControlFile();
+        if (shape == Shape::Clones)
+            AddClones();
+        ShowFilled(View());
+        Doc().SetModifiedFlag(FALSE);
+    }
+
+    BenchEditor& Editor() { return m_editor; }
+    CZivraView& View() { return *m_view; }
+    CBaseDoc& Doc() { return *m_view->GetDocument(); }
+    const std::vector<CFileComp*>& Files() const { return m_files; }
+    const CFileComp* ControlFile() const { return m_control; }
+    const std::vector<CFileClone*>& Clones() const { return m_clones; }
+
+    // A new empty document of this one's pages, active: its view.
+    CZivraView& NewDocument()
+    {
+        const CSize pages = Doc().GetPages();
+        CZivraView& view = m_editor.NewDocument();
+        view.GetDocument()->SetPages(pages.cx, pages.cy);
+        view.OnInitialUpdate();
+        return view;
+    }
+
+private:
+    void AddControlFile()
+    {
+        CUndoStep step(&Doc());
+        m_control = new CFileComp(Doc().NewObjectId(), CRect(0, 400, 300, 100));
+        m_control->SetFileName(CString(u8"物理制御ﾌｧｲﾙ"));
+        m_control->SetPhyControlDedicated(TRUE);
+        Doc().AddObject(m_control);
+        for (CFileComp* file : m_files)
+            file->SetPhyControlFile(m_control->GetObjectId(), m_control->GetFileName());
+    }
+
+    void AddClones()
+    {
+        CUndoStep step(&Doc());
+        for (const CFileComp* file : m_files) {
+            const CRect box = file->GetRect();
+            auto* clone =
+                new CFileClone(Doc().NewObjectId(), CRect(box.right + 10, box.top, box.right + 90, box.top - 60),
+                               file->GetFileName(), file->GetObjectId());
+            if (Doc().AddObject(clone))
+                m_clones.push_back(clone);
+        }
+    }
+
+    BenchEditor m_editor;
+    CZivraView* m_view;
+    std::vector<CFileComp*> m_files;
+    CFileComp* m_control = nullptr;
+    std::vector<CFileClone*> m_clones;
+};
+
+// How much of an update export the user edited: nothing, every other file, or every file, each with
+// every one of its item rows.
+enum class Edited { None, Half, All };
+
+// The rows (counted from 0) of the sheet whose object id in column A is one of the files edited.
+std::vector<int> EditedRows(const SheetWorksheet& sheet, const std::set<WORD>& edited)
+{
+    std::vector<int> rows;
+    for (int row = 1; row < sheet.RowCount(); ++row) {
+        const CString id = SheetCellText(sheet.Cell(row, 0));
+        if (edited.count(WORD(std::strtoul(id.GetString(), nullptr, 10))))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+// Writes "EDITED" into the column of each of the rows (read first: reading between writes would
+// sort the sheet again each time).
+void EditColumn(SheetWorksheet& sheet, int column, const std::vector<int>& rows)
+{
+    for (int row : rows)
+        sheet.SetCell(row, column, SheetValue::Text("EDITED"));
+}
+
+// The edit of the export: a changeable text of the file rows and of the item rows of the files.
+WorkbookEdit EditFiles(const std::vector<CFileComp*>& files, Edited edited, int fileColumn, int itemColumn)
+{
+    std::set<WORD> ids;
+    for (size_t i = 0; i < files.size(); ++i)
+        if (edited == Edited::All || (edited == Edited::Half && i % 2 == 0))
+            ids.insert(files[i]->GetObjectId());
+    return [ids, fileColumn, itemColumn](SheetWorkbook& book) {
+        for (const auto& [sheet, column] : {std::pair{1, fileColumn}, std::pair{2, itemColumn}}) {
+            const std::vector<int> rows = EditedRows(book.Sheet(sheet), ids);
+            EditColumn(book.Sheet(sheet), column, rows);
+        }
+    };
+}
+
+// An update form: its command, its export option and the changeable text columns (0-based) that an
+// edit writes on the files sheet and on the items sheet.
+struct UpdateForm
+{
+    const char* name;
+    void (*run)(CBaseDoc&, ExcelImportServices&);
+    DWORD option;
+    int fileColumn, itemColumn;
+};
+
+// The update import, run as its command runs it, of the model's export as edited: the edited
+// files end selected, and the message counts them.
+void EditorUpdateImport(benchmark::State& state, const UpdateForm& form, Edited edited)
+{
+    EditorModel model(state);
+    UpdateWorkbook workbook(model.Doc(), form.option,
+                            EditFiles(model.Files(), edited, form.fileColumn, form.itemColumn));
+    const size_t files = model.Files().size();
+    const size_t expected = edited == Edited::All ? files : edited == Edited::Half ? (files + 1) / 2 : 0;
+    AnsweredMessages messages;
+    CString counted;
+    counted.Format(CString(u8"概念ﾌｧｲﾙ更新件数 : %d").GetString(), int(expected));
+    TimeOnSelection(
+        state, model, [&](CZivraView&) { form.run(model.Doc(), workbook); },
+        [&](BOOL modified) -> const char* {
+            if (expected == 0)
+                return modified ? "the unchanged export changed the model" : nullptr;
+            if (!modified || messages.last.Find(counted) < 0)
+                return "the edited files were not all updated";
+            return size_t(model.View().GetSelection().GetCount()) == expected ? nullptr
+                                                                              : "the updated files are not selected";
+        });
+    state.counters["files_edited"] = double(expected);
+}
+
+// BM_Editor<form>UpdateImport<Unchanged|HalfEdited|AllEdited>: summaries (concept) or table and
+// column names (physical) edited.
+const bool kUpdateImportsRegistered = [] {
+    const UpdateForm forms[] = {
+        {"Concept", &ExcelImport::RunConceptAttributeUpdate, ExcelExportOptions::kConceptUpdate, 4, 9},
+        {"Physical", &ExcelImport::RunPhysicalAttributeUpdate, ExcelExportOptions::kPhysicalUpdate, 6, 10},
+    };
+    const std::pair<Edited, const char*> edits[] = {{Edited::None, "Unchanged"},
+                                                    {Edited::Half, "HalfEdited"},
+                                                    {Edited::All, "AllEdited"}};
+    for (const UpdateForm& form : forms)
+        for (const auto& [edited, editName] : edits)
+            benchmark::RegisterBenchmark((std::string("BM_Editor") + form.name + "UpdateImport" + editName).c_str(),
+                                         [form, edited = edited](benchmark::State& state) {
+                                             EditorUpdateImport(state, form, edited);
+                                         })
+                ->Apply(EditorSizesAndOrders);
+    return true;
+}();
+
+// The CREATE TABLE script of the whole model, as the document's command builds it once its dialog
+// is confirmed: one table a file (plain or in subtype groups).
+template <Shape shape>
+void BM_EditorCreateTableScript(benchmark::State& state)
+{
+    EditorModel model(state, shape);
+    CDataTypeList types;
+    types.SetDefaultDataTypes();
+    DdlOptions options;
+    options.column |= DDL_COLUMN_NAME_COLUMN_ELSE_ITEM;
+    const int files = int(model.Files().size());
+    qsizetype bytes = 0;
+    TimeCommand(
+        state, model.View(), [&] { model.Doc().DeselectAllInViews(); },
+        [&] {
+            CString script;
+            if (CreateTableDdl::BuildCreateTableScript(model.Doc(), *model.Doc().GetObjectList(), types, options, FALSE,
+                                                       script) > 0)
+                bytes = CreateTableDdl::ToFileBytes(script).size();
+        },
+        [&] { return bytes > 0 ? nullptr : "no script was written"; });
+    state.counters["files"] = double(files);
+    state.counters["script_bytes"] = double(bytes);
+}
+BENCHMARK(BM_EditorCreateTableScript<Shape::Plain>)
+    ->Name("BM_EditorCreateTableScriptPlain")
+    ->Apply(EditorSizesAndOrders);
+BENCHMARK(BM_EditorCreateTableScript<Shape::SubTypes>)
+    ->Name("BM_EditorCreateTableScriptSubTypes")
+    ->Apply(EditorSizesAndOrders);
+
+// Everything selected, copied and pasted into the same document or into a new one.
+template <Shape shape, bool newDocument>
+void BM_EditorPasteModel(benchmark::State& state)
+{
+    EditorModel model(state, shape);
+    CZivraView& target = newDocument ? model.NewDocument() : model.View();
+    PasteCopied(
+        state, model, [&](CZivraView& view) { SelectAll(view, model.Doc()); }, target);
+}
+BENCHMARK(BM_EditorPasteModel<Shape::Plain, false>)
+    ->Name("BM_EditorPastePlainIntoSameDocument")
+    ->Apply(EditorSizesAndOrders);
+BENCHMARK(BM_EditorPasteModel<Shape::Plain, true>)
+    ->Name("BM_EditorPastePlainIntoNewDocument")
+    ->Apply(EditorSizesAndOrders);
+BENCHMARK(BM_EditorPasteModel<Shape::SubTypes, false>)
+    ->Name("BM_EditorPasteSubTypesIntoSameDocument")
+    ->Apply(EditorSizesAndOrders);
+BENCHMARK(BM_EditorPasteModel<Shape::SubTypes, true>)
+    ->Name("BM_EditorPasteSubTypesIntoNewDocument")
+    ->Apply(EditorSizesAndOrders);
+
+// Every object but the physical-control file every file names, into a new document.
+void BM_EditorPasteAllButControlFileIntoNewDocument(benchmark::State& state)
+{
+    EditorModel model(state, Shape::ControlFile);
+    CZivraView& target = model.NewDocument();
+    const auto selectAllButControl = [&](CZivraView& view) {
+        SelectAll(view, model.Doc());
+        view.RemoveFromSelection(const_cast<CFileComp*>(model.ControlFile()));
+    };
+    PasteCopied(state, model, selectAllButControl, target);
+}
+BENCHMARK(BM_EditorPasteAllButControlFileIntoNewDocument)->Apply(EditorSizesAndOrders);
+
+// Only the clones, into a new document.
+void BM_EditorPasteClonesIntoNewDocument(benchmark::State& state)
+{
+    EditorModel model(state, Shape::Clones);
+    CZivraView& target = model.NewDocument();
+    const auto selectClones = [&](CZivraView& view) {
+        for (CFileClone* clone : model.Clones())
+            view.AppendToSelection(clone);
+    };
+    PasteCopied(state, model, selectClones, target);
+}
+BENCHMARK(BM_EditorPasteClonesIntoNewDocument)->Apply(EditorSizesAndOrders);
+
+// The repaint of the whole model in subtype groups, the view fitted to its window.
+void BM_EditorRepaintSubTypes(benchmark::State& state)
+{
+    EditorModel model(state, Shape::SubTypes);
+    model.Editor().Frame().SendMessage(WM_COMMAND, ID_VIEW_ZOOM_FIT);
+    model.View().UpdateWindow();
+    TimeCommand(
+        state, model.View(), [&] { model.View().Invalidate(); }, [] {}, [] { return nullptr; });
+}
+BENCHMARK(BM_EditorRepaintSubTypes)->Apply(EditorSizesAndOrders);
+
+// The picture of the whole model in subtype groups, every object drawn, as it is copied or printed.
+void BM_EditorPictureSubTypes(benchmark::State& state)
+{
+    EditorModel model(state, Shape::SubTypes);
+    ImageCanvas canvas;
+    TimeCommand(
+        state, model.View(), [] {}, [&] { DrawDocumentPicture(&canvas.dc, model.Doc()); }, [] { return nullptr; });
+}
+BENCHMARK(BM_EditorPictureSubTypes)->Apply(EditorSizesAndOrders);
+
+// The export command in the form, the options dialog confirmed and the file chosen; the run's
+// progress shown as asked.
+class ExportRun : public ExcelExportServices
+{
+public:
+    ExportRun(DWORD options, BenchProgress& progress) : m_options(options), m_progress(progress)
+    {
+        m_path = m_dir.filePath("export.xlsx");
+        m_previousFiles = CFileDialog::SetHook([this](CFileDialog& dialog) {
+            dialog.m_strFileName = FromQString(m_path);
+            return IDOK;
+        });
+        m_previousModal = CDialog::SetModalHook([](CDialog& dialog) { dialog.SendMessage(WM_COMMAND, IDOK); });
+    }
+    ~ExportRun() override
+    {
+        CFileDialog::SetHook(m_previousFiles);
+        CDialog::SetModalHook(m_previousModal);
+    }
+    ExportRun(const ExportRun&) = delete;
+    ExportRun& operator=(const ExportRun&) = delete;
+
+    DWORD GetExportOpt() const override { return m_options; }
+    void SetExportOpt(DWORD) override {}
+    const CBoxStyleList* GetFileTypes() const override { return nullptr; }
+    const CDataTypeList* GetDataTypes() const override { return nullptr; }
+    ExcelExportProgress* OpenProgress() override { return m_progress.Open(); }
+    void CloseProgress() override { m_progress.Close(); }
+    BOOL OpenWithDesktop(const QString&) override { return FALSE; }
+
+    bool Written() const { return QFileInfo(m_path).size() > 0; }
+
+private:
+    DWORD m_options;
+    BenchProgress& m_progress;
+    QTemporaryDir m_dir;
+    QString m_path;
+    CFileDialog::Hook m_previousFiles;
+    CDialog::ModalHook m_previousModal;
+};
+
+// The export of the model's files in the form, with the progress as given.
+void TimeExport(benchmark::State& state, EditorModel& model, DWORD form, BenchProgress& progress)
+{
+    ExportRun run(ExcelExportOptions::kFiles | form, progress);
+    AnsweredMessages messages;
+    TimeCommand(
+        state, model.View(), [] {}, [&] { ExcelExport::RunCommand(model.Doc(), run); },
+        [&] { return run.Written() ? nullptr : "the workbook was not written"; });
+}
+
+template <DWORD form>
+void BM_EditorExportSubTypes(benchmark::State& state)
+{
+    EditorModel model(state, Shape::SubTypes);
+    BenchProgress none(nullptr);
+    TimeExport(state, model, form, none);
+}
+BENCHMARK(BM_EditorExportSubTypes<ExcelExportOptions::kInterface>)
+    ->Name("BM_EditorInterfaceExportSubTypes")
+    ->Apply(EditorSizesAndOrders);
+BENCHMARK(BM_EditorExportSubTypes<ExcelExportOptions::kPhysicalUpdate>)
+    ->Name("BM_EditorPhysicalUpdateExportSubTypes")
+    ->Apply(EditorSizesAndOrders);
+
+// --- The progress dialog's cost ------------------------------------------------------------------
+//
+// A spreadsheet run of the plain model with the progress dialog over the main window (dialog:1) or
+// without it (dialog:0): the physical update import of the unchanged export, the DB-interface
+// export, and the DB-interface import of that export into a new document.
+
+void DialogSizes(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"files", "dialog"});
+    for (int files : {4000, 16000})
+        for (int dialog = 0; dialog <= 1; ++dialog)
+            bench->Args({files, dialog});
+    bench->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+// The plain model in the arrows' stored order; the argument "dialog" says whether the run shows
+// its progress.
+class DialogModel : public EditorModel
+{
+public:
+    explicit DialogModel(const benchmark::State& state)
+        : EditorModel(state), m_progress(state.range(1) != 0 ? &Editor().Frame() : nullptr)
+    {
+    }
+    BenchProgress& Progress() { return m_progress; }
+
+private:
+    BenchProgress m_progress;
+};
+
+void BM_DialogPhysicalUpdateImportUnchanged(benchmark::State& state)
+{
+    DialogModel model(state);
+    UpdateWorkbook workbook(model.Doc(), ExcelExportOptions::kPhysicalUpdate, {}, &model.Progress());
+    AnsweredMessages messages;
+    TimeOnSelection(
+        state, model, [&](CZivraView&) { ExcelImport::RunPhysicalAttributeUpdate(model.Doc(), workbook); },
+        [&](BOOL modified) { return modified ? "the unchanged export changed the model" : nullptr; });
+}
+BENCHMARK(BM_DialogPhysicalUpdateImportUnchanged)->Apply(DialogSizes);
+
+void BM_DialogInterfaceExport(benchmark::State& state)
+{
+    DialogModel model(state);
+    TimeExport(state, model, ExcelExportOptions::kInterface, model.Progress());
+}
+BENCHMARK(BM_DialogInterfaceExport)->Apply(DialogSizes);
+
+// The workbook chosen and read, a new document, and the model built in it and laid out.
+void BM_DialogInterfaceImport(benchmark::State& state)
+{
+    DialogModel model(state);
+    UpdateWorkbook workbook(model.Doc(), ExcelExportOptions::kInterface, {}, &model.Progress());
+    AnsweredMessages messages;
+    const size_t files = model.Files().size();
+    CZivraView* target = nullptr;
+    TimeCommand(
+        state, model.View(), [] {},
+        [&] {
+            const auto chosen = ExcelImport::ChooseWorkbook(workbook);
+            target = &model.NewDocument();
+            if (chosen)
+                ExcelImport::ImportDbInterfaceSheet(*target->GetDocument(), target, *chosen, workbook);
+            target->UpdateWindow();
+        },
+        [&] {
+            return size_t(target->GetDocument()->GetObjectList()->GetCount()) >= files ? nullptr
+                                                                                       : "the model was not built";
+        });
+}
+BENCHMARK(BM_DialogInterfaceImport)->Apply(DialogSizes);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    UsePrivateEditorDirectories directories;
     QtBenchmark<QApplication> qt(argc, argv);
+    directories.UseProfile();
     RegisterDataModelClasses();
     return qt.Run();
 }

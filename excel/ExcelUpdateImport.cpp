@@ -9,6 +9,7 @@
 
 #include "document/BaseDoc.h"
 #include "document/UndoStep.h"
+#include "document/ViewServices.h"
 #include "foundation/TextFunctions.h"
 #include "model/Data.h"
 #include "model/FileComp.h"
@@ -16,6 +17,11 @@
 #include "physical/DataType.h"
 #include "physical/DataTypeList.h"
 #include "platform/afx/MessageSink.h"
+#include "platform/ui/View.h"
+
+#include <optional>
+#include <unordered_set>
+#include <vector>
 
 namespace excel_update_import_cpp {
 
@@ -90,19 +96,50 @@ CData* MatchItem(const CFileComp& file, const ExcelImportSheet& sheet, long row)
     return nullptr;
 }
 
-// Before the first change of a file: recorded for undo once, selected once.
-void Touch(CBaseDoc& doc, CFileComp& file)
+// The files an import changes: each change is recorded for undo (once a step), and the file selected
+// unless it is already. What is selected is asked of the active view once, at the start: after that
+// only the import selects, so the ids selected then and those it selected since give the view's
+// answer without a walk of the selection for every changed row.
+class TouchedFiles
 {
-    doc.RecordChangedOnce(&file);
-    if (!doc.IsObjectSelected(&file))
-        doc.SelectObjectInViews(&file);
-}
+public:
+    explicit TouchedFiles(CBaseDoc& doc) : m_doc(doc)
+    {
+        std::vector<WORD> ids;
+        const auto* view = dynamic_cast<const ViewServices*>(doc.GetActiveView());
+        if (view && view->GetSelectedObjectIds(ids))
+            m_selectedIds.emplace(ids.begin(), ids.end());
+    }
+
+    void Touch(CFileComp& file)
+    {
+        m_doc.RecordChangedOnce(&file);
+        if (IsSelected(file))
+            return;
+        m_doc.SelectObjectInViews(&file);
+        if (m_selectedIds)
+            m_selectedIds->insert(file.GetObjectId());
+    }
+
+private:
+    // As the document answers: without a view that lists its selection, the document is asked.
+    bool IsSelected(const CFileComp& file) const
+    {
+        if (!m_selectedIds)
+            return m_doc.IsObjectSelected(&file);
+        return file.GetObjectId() == 0 || m_selectedIds->contains(file.GetObjectId());
+    }
+
+    CBaseDoc& m_doc;
+    std::optional<std::unordered_set<WORD>> m_selectedIds;
+};
 
 template <class FileRow, class ItemRow>
 Tally ReadSheets(CBaseDoc& doc, ExcelImportRun& run, const ExcelImportWorkbook& workbook, FileRow fileRow,
                  ItemRow itemRow)
 {
     Tally tally;
+    TouchedFiles touched(doc);
     run.SetPhaseText(CString(u8"概念ﾌｧｲﾙ ｼｰﾄのｲﾝﾎﾟｰﾄ中..."));
     const ExcelImportSheet files = run.Sheet(workbook, 1);
     for (long row = 2;; ++row) {
@@ -112,7 +149,7 @@ Tally ReadSheets(CBaseDoc& doc, ExcelImportRun& run, const ExcelImportWorkbook& 
             break;
         if (!file)
             ++tally.unmatched;
-        else if (fileRow(*file, files, row))
+        else if (fileRow(touched, *file, files, row))
             ++tally.files;
         run.SetCount(int(row - 1));
     }
@@ -126,7 +163,7 @@ Tally ReadSheets(CBaseDoc& doc, ExcelImportRun& run, const ExcelImportWorkbook& 
         CData* item = file ? MatchItem(*file, items, row) : nullptr;
         if (!item)
             ++tally.unmatched;
-        else if (itemRow(*file, *item, items, row))
+        else if (itemRow(touched, *file, *item, items, row))
             ++tally.items;
         run.SetCount(int(row - 1));
     }
@@ -183,7 +220,7 @@ BOOL ImportConceptAttributeSheet(CBaseDoc& doc, const ExcelImportWorkbook& workb
     ExcelImportRun run(services, CString(u8"Excelからの概念属性更新形式ｼｰﾄ ｲﾝﾎﾟｰﾄ準備中..."));
     const Tally tally = ReadSheets(
         doc, run, workbook,
-        [&](CFileComp& file, const ExcelImportSheet& sheet, long row) {
+        [&](TouchedFiles& touched, CFileComp& file, const ExcelImportSheet& sheet, long row) {
             const CString label = sheet.Text(D, row);
             const CString summary = sheet.Text(E, row);
             const CString details = sheet.Text(F, row);
@@ -192,7 +229,7 @@ BOOL ImportConceptAttributeSheet(CBaseDoc& doc, const ExcelImportWorkbook& workb
             const bool detailsDiffers = details != MultiLineForm(file.GetCodeSample());
             if (!labelDiffers && !summaryDiffers && !detailsDiffers)
                 return false;
-            Touch(doc, file);
+            touched.Touch(file);
             if (labelDiffers)
                 file.SetNumIOSourceText(label);
             if (summaryDiffers)
@@ -201,14 +238,14 @@ BOOL ImportConceptAttributeSheet(CBaseDoc& doc, const ExcelImportWorkbook& workb
                 file.SetCodeSample(LongText(details));
             return true;
         },
-        [&](CFileComp& file, CData& item, const ExcelImportSheet& sheet, long row) {
+        [&](TouchedFiles& touched, CFileComp& file, CData& item, const ExcelImportSheet& sheet, long row) {
             const CString summary = sheet.Text(J, row);
             const CString expression = sheet.Text(K, row);
             const bool summaryDiffers = summary != MultiLineForm(item.GetSummary());
             const bool expressionDiffers = expression != MultiLineForm(item.GetExpression());
             if (!summaryDiffers && !expressionDiffers)
                 return false;
-            Touch(doc, file);
+            touched.Touch(file);
             if (summaryDiffers)
                 item.SetSummary(LongText(summary));
             if (expressionDiffers)
@@ -225,7 +262,7 @@ BOOL ImportPhysicalAttributeSheet(CBaseDoc& doc, const ExcelImportWorkbook& work
     const CDataTypeList* types = services.GetDataTypes();
     const Tally tally = ReadSheets(
         doc, run, workbook,
-        [&](CFileComp& file, const ExcelImportSheet& sheet, long row) {
+        [&](TouchedFiles& touched, CFileComp& file, const ExcelImportSheet& sheet, long row) {
             if (file.GetPhyControlDedicated())
                 return false;
             const CString table = sheet.Text(G, row);
@@ -238,7 +275,7 @@ BOOL ImportPhysicalAttributeSheet(CBaseDoc& doc, const ExcelImportWorkbook& work
             const bool indexSpaceDiffers = indexSpace != file.GetIndexSpace();
             if (!tableDiffers && !indexDiffers && !tableSpaceDiffers && !indexSpaceDiffers)
                 return false;
-            Touch(doc, file);
+            touched.Touch(file);
             if (tableDiffers)
                 file.SetTableName(table);
             if (indexDiffers)
@@ -249,7 +286,7 @@ BOOL ImportPhysicalAttributeSheet(CBaseDoc& doc, const ExcelImportWorkbook& work
                 file.SetIndexSpace(indexSpace);
             return true;
         },
-        [&](CFileComp& file, CData& item, const ExcelImportSheet& sheet, long row) {
+        [&](TouchedFiles& touched, CFileComp& file, CData& item, const ExcelImportSheet& sheet, long row) {
             const CString column = sheet.Text(K, row);
             // The type and the NULL option as the export writes them: a cell that still says that
             // leaves the stored value, even one the cell has no text for.
@@ -275,7 +312,7 @@ BOOL ImportPhysicalAttributeSheet(CBaseDoc& doc, const ExcelImportWorkbook& work
             const bool defaultDiffers = defaultValue != item.GetDefaultValue();
             if (!columnDiffers && !typeDiffers && !digitsDiffers && !decimalsDiffers && !nullDiffers && !defaultDiffers)
                 return false;
-            Touch(doc, file);
+            touched.Touch(file);
             if (columnDiffers)
                 item.SetColumnName(column);
             if (typeDiffers) {

@@ -5,7 +5,14 @@
 
 #include <QApplication>
 
-CProcessDlgProgress::CProcessDlgProgress() = default;
+CProcessDlgProgress::CProcessDlgProgress()
+    : m_pacing{[this] { return m_steady.elapsed(); },
+               [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }}
+{
+    m_steady.start();
+}
+
+CProcessDlgProgress::CProcessDlgProgress(Pacing pacing) : m_pacing(std::move(pacing)) {}
 
 CProcessDlgProgress::~CProcessDlgProgress()
 {
@@ -22,14 +29,20 @@ ExcelExportProgress* CProcessDlgProgress::Open(CWnd* parent)
         Close();
         return nullptr;
     }
+    m_shown = false;
     return this;
 }
 
 void CProcessDlgProgress::Close()
 {
+    if (m_dialog && m_countWaits) {
+        SendWaitingCount();
+        RunEvents();
+    }
     if (m_dialog && m_dialog->GetSafeHwnd())
         m_dialog->DestroyWindow();
     m_dialog.reset();
+    m_countWaits = false;
     if (m_cursor)
         QApplication::restoreOverrideCursor();
     m_cursor = false;
@@ -37,18 +50,41 @@ void CProcessDlgProgress::Close()
 
 void CProcessDlgProgress::SetPhaseText(const CString& text)
 {
+    if (!m_dialog)
+        return;
+    SendWaitingCount();
     Send(UM_PROCESS_SET_PHASE_TEXT, text);
+    RunEvents();
 }
 
 void CProcessDlgProgress::SetCountText(const CString& text)
 {
-    Send(UM_PROCESS_SET_COUNT_TEXT, text);
+    if (!m_dialog)
+        return;
+    m_waitingCount = text;
+    m_countWaits = true;
+    if (m_shown && m_pacing.clock() - m_shownAt < kCountInterval)
+        return;
+    SendWaitingCount();
+    RunEvents();
+}
+
+void CProcessDlgProgress::SendWaitingCount()
+{
+    if (!m_countWaits)
+        return;
+    m_countWaits = false;
+    Send(UM_PROCESS_SET_COUNT_TEXT, m_waitingCount);
 }
 
 void CProcessDlgProgress::Send(UINT message, const CString& text)
 {
-    if (!m_dialog)
-        return;
     m_dialog->SendMessage(message, 0, reinterpret_cast<LPARAM>(text.GetString()));
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void CProcessDlgProgress::RunEvents()
+{
+    m_pacing.runEvents();
+    m_shown = true;
+    m_shownAt = m_pacing.clock();
 }

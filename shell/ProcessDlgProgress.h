@@ -1,9 +1,14 @@
 // The progress of a long spreadsheet run: the wait cursor and the modeless progress dialog that
-// shows the run's phase and count, opened and closed as one.
+// shows the run's phase and count, opened and closed as one. A run sends a count for every row;
+// the dialog shows one about ten times a second, each time running the event loop so that it
+// paints, and always shows the last count before the phase changes or the dialog closes.
 #pragma once
 
 #include "excel/ExcelExport.h"
 
+#include <QElapsedTimer>
+
+#include <functional>
 #include <memory>
 
 class COnProcessDlg;
@@ -12,7 +17,20 @@ class CWnd;
 class CProcessDlgProgress : public ExcelExportProgress
 {
 public:
+    // The least time between two counts shown, in milliseconds.
+    static constexpr qint64 kCountInterval = 100;
+
+    // What paces the dialog: a monotonic clock in milliseconds, and the run of the event loop that
+    // lets the dialog paint what it was sent.
+    struct Pacing
+    {
+        std::function<qint64()> clock;
+        std::function<void()> runEvents;
+    };
+
+    // Paced by a steady clock and the application's event loop (user input left waiting).
     CProcessDlgProgress();
+    explicit CProcessDlgProgress(Pacing pacing);
     ~CProcessDlgProgress() override;
     CProcessDlgProgress(const CProcessDlgProgress&) = delete;
     CProcessDlgProgress& operator=(const CProcessDlgProgress&) = delete;
@@ -20,7 +38,8 @@ public:
     // Shows the wait cursor and the dialog over the parent; null (cursor restored) when the dialog
     // cannot be made.
     ExcelExportProgress* Open(CWnd* parent);
-    // Closes the dialog and restores the cursor; does nothing when not open.
+    // Shows the last count, then closes the dialog and restores the cursor; does nothing when not
+    // open.
     void Close();
 
     void SetPhaseText(const CString& text) override;
@@ -28,7 +47,16 @@ public:
 
 private:
     void Send(UINT message, const CString& text);
+    // Sends the count that waits, if any.
+    void SendWaitingCount();
+    void RunEvents();
 
+    QElapsedTimer m_steady;
+    Pacing m_pacing;
     std::unique_ptr<COnProcessDlg> m_dialog;
     bool m_cursor = false;
+    CString m_waitingCount;
+    bool m_countWaits = false;
+    bool m_shown = false;
+    qint64 m_shownAt = 0;
 };

@@ -16,6 +16,7 @@
 #include "platform/sheet/SheetError.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/UserMessages.h"
+#include "platform/ui/WinApp.h"
 #include "view/ExcelImportViewServices.h"
 
 #include <QDir>
@@ -26,6 +27,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace excel_import_test {
 
@@ -178,10 +181,41 @@ protected:
         return view.SendMessage(UM_IMPORT_EXCEL_DBIF, 0, reinterpret_cast<LPARAM>(&workbook));
     }
 
+    // The physical update in an undo step of its own: the messages it showed.
+    std::vector<std::string> UpdatePhysical(const ExcelImportWorkbook& workbook)
+    {
+        MessageScript script;
+        CUndoStep step(&model.doc);
+        EXPECT_TRUE(ExcelImport::ImportPhysicalAttributeSheet(model.doc, workbook, services));
+        return script.Texts();
+    }
+
+    // A view of the model's document, active in the main window, so that the document asks it what
+    // is selected.
+    CZivraView& OpenActiveModelView()
+    {
+        CCreateContext context;
+        context.m_pNewViewClass = RUNTIME_CLASS(CZivraView);
+        context.m_pCurrentDoc = &model.doc;
+        m_modelFrame = new CFrameWnd;
+        EXPECT_TRUE(m_modelFrame->LoadFrame(9102, WS_OVERLAPPEDWINDOW, nullptr, &context));
+        m_winApp.m_pMainWnd = m_modelFrame;
+        return *static_cast<CZivraView*>(m_modelFrame->GetActiveView());
+    }
+    void TearDown() override
+    {
+        if (m_modelFrame)
+            m_modelFrame->DestroyWindow();
+        m_winApp.m_pMainWnd = nullptr;
+        ViewTest::TearDown();
+    }
+
     RelationModel model;
     Services services;
     QTemporaryDir dir;
     int exports = 0;
+    CWinApp m_winApp;
+    CFrameWnd* m_modelFrame = nullptr;
 };
 
 TEST_F(ExcelImportTest, ExportedInterfaceFormComesBackAsTheSameModelLaidOutWithoutOverlap)
@@ -420,13 +454,9 @@ TEST_F(ExcelImportTest, PhysicalUpdateKeepsWhatACellCannotSayAndAppliesTheEdits)
     customer.FindDataByNumber(3)->SetEditKind(1);
     ExcelImportWorkbook workbook = Export(kFiles | kPhysicalUpdate);
     SaveAndReopen(workbook);
-    {
-        MessageScript script;
-        CUndoStep step(&model.doc);
-        EXPECT_TRUE(ExcelImport::ImportPhysicalAttributeSheet(model.doc, workbook, services));
-        EXPECT_EQ(script.Texts(), std::vector<std::string>{U(u8"物理属性更新形式ｼｰﾄからのｲﾝﾎﾟｰﾄ更新が完了しました。"
-                                                             u8"\n更新されたものはありませんでした。")});
-    }
+    EXPECT_EQ(UpdatePhysical(workbook),
+              std::vector<std::string>{U(u8"物理属性更新形式ｼｰﾄからのｲﾝﾎﾟｰﾄ更新が完了しました。"
+                                         u8"\n更新されたものはありませんでした。")});
     EXPECT_EQ(customer.FindDataByNumber(2)->GetNullOption(), 3);
     EXPECT_EQ(customer.FindDataByNumber(2)->GetDigits(), 3000000000u);
     EXPECT_EQ(customer.FindDataByNumber(3)->GetDataTypeName(), CString("NOSUCH"));
@@ -440,13 +470,9 @@ TEST_F(ExcelImportTest, PhysicalUpdateKeepsWhatACellCannotSayAndAppliesTheEdits)
     items.Range("L4").SetValue(CString("CHAR")); // no label: the type stays, the row's other cells apply
     items.Range("K4").SetValue(CString("CITY"));
     SaveAndReopen(workbook);
-    MessageScript script;
-    {
-        CUndoStep step(&model.doc);
-        EXPECT_TRUE(ExcelImport::ImportPhysicalAttributeSheet(model.doc, workbook, services));
-    }
-    EXPECT_EQ(script.Texts(), std::vector<std::string>{U(u8"物理属性更新形式ｼｰﾄからのｲﾝﾎﾟｰﾄ更新が完了しました。"
-                                                         u8"\n概念ﾌｧｲﾙ更新件数 : 1\nﾃﾞｰﾀ項目更新件数 : 3")});
+    EXPECT_EQ(UpdatePhysical(workbook),
+              std::vector<std::string>{U(u8"物理属性更新形式ｼｰﾄからのｲﾝﾎﾟｰﾄ更新が完了しました。"
+                                         u8"\n概念ﾌｧｲﾙ更新件数 : 1\nﾃﾞｰﾀ項目更新件数 : 3")});
     const CFileComp& order = *FilesOf(model.doc)[1];
     EXPECT_EQ(order.GetTableName(), CString("ORDERS"));
     const CData& id = *customer.FindDataByNumber(1);
@@ -457,6 +483,101 @@ TEST_F(ExcelImportTest, PhysicalUpdateKeepsWhatACellCannotSayAndAppliesTheEdits)
     EXPECT_EQ(customer.FindDataByNumber(2)->GetDigits(), 3000000000u);
     EXPECT_EQ(customer.FindDataByNumber(3)->GetDataTypeName(), CString("NOSUCH"));
     EXPECT_EQ(customer.FindDataByNumber(3)->GetColumnName(), CString("CITY"));
+}
+
+// The files an update changes end selected in the active view, each once, at the head of what was
+// selected before, in the order of their first change; one undo brings back every field.
+TEST_F(ExcelImportTest, UpdatesSelectEachChangedFileOnceInTheActiveViewAndUndoInOneStep)
+{
+    using Import = BOOL (*)(CBaseDoc&, const ExcelImportWorkbook&, ExcelImportServices&);
+    const struct
+    {
+        DWORD form;
+        Import import;
+        const char* fileColumn;
+        const char* itemColumn;
+        const char8_t* completed;
+    } imports[] = {
+        {kConceptUpdate, &ExcelImport::ImportConceptAttributeSheet, "E", "J",
+         u8"概念属性更新形式ｼｰﾄからのｲﾝﾎﾟｰﾄ更新が完了しました。"},
+        {kPhysicalUpdate, &ExcelImport::ImportPhysicalAttributeSheet, "G", "K",
+         u8"物理属性更新形式ｼｰﾄからのｲﾝﾎﾟｰﾄ更新が完了しました。"},
+    };
+    for (int i = 0; i < 6; ++i) {
+        CFileComp& file = model.FileAt(model.File(("file" + std::to_string(i)).c_str()));
+        file.SetFileNumber(CString(std::to_string(i + 1)));
+        for (WORD n = 1; n <= 3; ++n)
+            file.AddData(Item(n, ("item" + std::to_string(n)).c_str(), ""));
+    }
+    CZivraView& view = OpenActiveModelView();
+    for (const auto& c : imports) {
+        SCOPED_TRACE(c.fileColumn);
+        const std::vector<CFileComp*> files = FilesOf(model.doc); // undo puts back copies
+        ExcelImportWorkbook workbook = Export(kFiles | c.form);
+        const std::vector<std::string> before = Cells(*workbook.book);
+        // The rows of files 0, 2 and 4; the items of file 0, the second of file 1, those of file 2
+        // and the first of file 5 (file i's item n is on row 2 + 3i + n - 1).
+        for (int row : {2, 4, 6})
+            workbook.book->Sheet(1).Range(CString(c.fileColumn) + CString(std::to_string(row))).SetValue(CString("x"));
+        for (int row : {2, 3, 4, 6, 8, 9, 10, 17})
+            workbook.book->Sheet(2).Range(CString(c.itemColumn) + CString(std::to_string(row))).SetValue(CString("x"));
+        SaveAndReopen(workbook);
+        view.ClearSelection();
+        view.AppendToSelection(files[2]);
+
+        MessageScript script;
+        {
+            CUndoStep step(&model.doc);
+            EXPECT_TRUE(c.import(model.doc, workbook, services));
+        }
+        EXPECT_EQ(script.Texts(),
+                  std::vector<std::string>{U(c.completed) + U(u8"\n概念ﾌｧｲﾙ更新件数 : 3\nﾃﾞｰﾀ項目更新件数 : 8")});
+        const CObList& selection = view.GetSelection();
+        std::vector<CObject*> selected;
+        for (POSITION pos = selection.GetHeadPosition(); pos;)
+            selected.push_back(selection.GetNext(pos));
+        EXPECT_EQ(selected, (std::vector<CObject*>{files[5], files[1], files[4], files[0], files[2]}));
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(model.doc.IsRecordedForUndo(files[i]->GetObjectId()), i != 3) << i;
+
+        view.ClearSelection();
+        model.doc.Undo();
+        EXPECT_EQ(Cells(*Export(kFiles | c.form).book), before);
+    }
+}
+
+// A digits or decimals cell that holds no number, be it a word, or infinity or not-a-number as
+// text or as a number cell, reads as 0 like any text without a leading number; the row's other
+// cells apply and the item counts as updated, without a message of its own.
+TEST_F(ExcelImportTest, PhysicalUpdateReadsInfinityAndNotANumberInNumberColumnsAsAnyOtherText)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::vector<SheetValue> cells = {
+        SheetValue::Text("abc"),       SheetValue::Text("INF"),
+        SheetValue::Text("NaN"),       SheetValue::Text("Infinity"),
+        SheetValue::Text("-Infinity"), SheetValue::Number(infinity),
+        SheetValue::Number(-infinity), SheetValue::Number(std::numeric_limits<double>::quiet_NaN()),
+    };
+    BuildSource();
+    for (const SheetValue& cell : cells) {
+        SCOPED_TRACE(Utf8(SheetCellText(cell)));
+        CData& id = *FilesOf(model.doc)[0]->FindDataByNumber(1);
+        id.SetDigits(8);
+        id.SetDecimals(2);
+        id.SetColumnName("");
+        ExcelImportWorkbook workbook = Export(kFiles | kPhysicalUpdate);
+        workbook.book->Sheet(2).Range("M2").SetValue(cell);
+        workbook.book->Sheet(2).Range("N2").SetValue(cell);
+        workbook.book->Sheet(2).Range("K2").SetValue(CString("ID"));
+        SaveAndReopen(workbook);
+        EXPECT_EQ(UpdatePhysical(workbook),
+                  std::vector<std::string>{U(u8"物理属性更新形式ｼｰﾄからのｲﾝﾎﾟｰﾄ更新が完了しました。"
+                                             u8"\n概念ﾌｧｲﾙ更新件数 : 0\nﾃﾞｰﾀ項目更新件数 : 1")});
+        const CData& after = *FilesOf(model.doc)[0]->FindDataByNumber(1);
+        EXPECT_EQ(after.GetColumnName(), CString("ID"));
+        EXPECT_EQ(after.GetDigits(), 0u);
+        EXPECT_EQ(after.GetDecimals(), 0u);
+    }
 }
 
 // The physical form exported from BuildSource's model with the customer's id at 60 digits, opened
@@ -473,13 +594,9 @@ TEST_F(ExcelImportTest, PhysicalUpdateFromAWorkbookSavedByOpenpyxlTakesTheDigits
     workbook.path = TestDataPath("workbooks/physical-openpyxl.xlsx");
     ASSERT_TRUE(QFileInfo::exists(workbook.path)) << workbook.path.toStdString() << " (ZIVRA_TEST_DATA)";
     workbook.book = SheetWorkbook::Open(workbook.path);
-    MessageScript script;
-    {
-        CUndoStep step(&model.doc);
-        EXPECT_TRUE(ExcelImport::ImportPhysicalAttributeSheet(model.doc, workbook, services));
-    }
-    EXPECT_EQ(script.Texts(), std::vector<std::string>{U(u8"物理属性更新形式ｼｰﾄからのｲﾝﾎﾟｰﾄ更新が完了しました。"
-                                                         u8"\n概念ﾌｧｲﾙ更新件数 : 0\nﾃﾞｰﾀ項目更新件数 : 2")});
+    EXPECT_EQ(UpdatePhysical(workbook),
+              std::vector<std::string>{U(u8"物理属性更新形式ｼｰﾄからのｲﾝﾎﾟｰﾄ更新が完了しました。"
+                                         u8"\n概念ﾌｧｲﾙ更新件数 : 0\nﾃﾞｰﾀ項目更新件数 : 2")});
     EXPECT_EQ(id.GetDigits(), 80u);
     const CData& line = *files[1]->FindDataByNumber(2);
     EXPECT_EQ(line.GetDigits(), 12u);
