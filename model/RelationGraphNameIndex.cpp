@@ -17,7 +17,9 @@ RelationGraphNameIndex::RelationGraphNameIndex(const CBaseDoc& doc, BOOL lineEnd
 {
     // Emplaced in drawing order, so that the first file of each name is the one kept.
     RelationGraph::ForEachObjectOf<CFileComp>(doc, [&](CFileComp& file) {
-        m_files.emplace(relationgraphnameindex::NameKey(lineEndsAsLf ? ConvertCrLfToLf(file.GetFileName()) : file.GetFileName()), &file);
+        m_files.emplace(relationgraphnameindex::NameKey(lineEndsAsLf ? ConvertCrLfToLf(file.GetFileName())
+                                                                     : file.GetFileName()),
+                        &file);
     });
 }
 
