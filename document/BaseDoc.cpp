@@ -259,6 +259,18 @@ void CBaseDoc::DropListIndexes()
     m_pModelCache.reset();
 }
 
+void CBaseDoc::EndDrawingPass()
+{
+    if (--m_nDrawingPassDepth == 0)
+        m_pDrawingCache.reset();
+}
+
+void CBaseDoc::SetDrawingCache(std::unique_ptr<DocumentModelCache> cache)
+{
+    if (IsInDrawingPass())
+        m_pDrawingCache = std::move(cache);
+}
+
 POSITION CBaseDoc::FindListedObject(CObject* object) const
 {
     if (!DrawObjects::IsDrawObject(object))

@@ -346,6 +346,14 @@ public:
     // The model's cache for the list (null when none is kept); setting one replaces the one before.
     DocumentModelCache* GetModelCache() const { return m_pModelCache.get(); }
     void SetModelCache(std::unique_ptr<DocumentModelCache> cache) { m_pModelCache = std::move(cache); }
+    // A drawing pass (CDrawingPass) draws objects of the document while nothing changes it: the
+    // model may keep there what it works out once to draw many objects. The cache is kept only
+    // while a pass is open and let go of when the outermost pass ends.
+    void BeginDrawingPass() { ++m_nDrawingPassDepth; }
+    void EndDrawingPass();
+    BOOL IsInDrawingPass() const { return m_nDrawingPassDepth > 0; }
+    DocumentModelCache* GetDrawingCache() const { return m_pDrawingCache.get(); }
+    void SetDrawingCache(std::unique_ptr<DocumentModelCache> cache);
 
     // --- Circular connector pairs ------------------------------------------------------------
     // Toggles the connector's start (ID_CONNECTOR_PAIR_START) or end role; when its pair has
@@ -548,6 +556,8 @@ protected:
     unsigned m_nFollowIndexCommand = 0;
     std::vector<const CObject*> m_followChanged;
     std::unique_ptr<DocumentModelCache> m_pModelCache;
+    int m_nDrawingPassDepth = 0;
+    std::unique_ptr<DocumentModelCache> m_pDrawingCache;
     // The lines that moved whole with one end's object in the command m_nFollowCommand, by id,
     // with that offset and whether the start is the end still to come: the other end's object
     // then only makes up a difference between the two offsets.

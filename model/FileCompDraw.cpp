@@ -10,7 +10,10 @@
 #include "foundation/SymbolPrimitives.h"
 #include "foundation/TextFunctions.h"
 #include "model/NotationSymbols.h"
+#include "model/RelationGraphIndex.h"
 #include "view/DisplayOptions.h"
+
+#include <memory>
 
 namespace filecomp_draw {
 
@@ -51,6 +54,21 @@ DWORD ItemTextOptions(DWORD display)
     return options;
 }
 
+// Whether the file has a parent, for the mark of a merged file. A repaint asks it of every drawn
+// file: within a drawing pass the relation index kept for the pass answers them all.
+BOOL HasParentForMark(const CFileComp& file, CBaseDoc& document)
+{
+    if (!document.IsInDrawingPass())
+        return file.HasParentFileComp(document);
+    auto* relations = dynamic_cast<const RelationGraphIndex*>(document.GetDrawingCache());
+    if (!relations) {
+        auto built = std::make_unique<RelationGraphIndex>(document);
+        relations = built.get();
+        document.SetDrawingCache(std::move(built));
+    }
+    return relations->IsSubTypeChildFile(file.GetObjectId());
+}
+
 } // namespace filecomp_draw
 
 using namespace filecomp_draw;
@@ -84,7 +102,7 @@ void CFileComp::GetBoxTexts(DWORD displayOptions, CBaseDoc* document, FileBoxTex
     if (displayOptions & kPhysicalMarks) {
         if (!m_bPhysicalTarget)
             texts.name += "(L)";
-        else if (m_bMergedIntoParent && document && HasParentFileComp(*document))
+        else if (m_bMergedIntoParent && document && HasParentForMark(*this, *document))
             texts.name += "(P)";
     }
     const DWORD options = ItemTextOptions(displayOptions);

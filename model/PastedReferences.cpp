@@ -12,9 +12,13 @@
 #include "model/FileImplObj.h"
 #include "model/RelLineObj.h"
 #include "model/RelationGraph.h"
+#include "model/RelationGraphIndex.h"
+#include "model/RelationGraphNameIndex.h"
 #include "model/RelationRules.h"
 #include "objects/CopyHold.h"
 #include "objects/CopyList.h"
+
+#include <optional>
 
 namespace pastedreferences {
 
@@ -63,10 +67,10 @@ BOOL FindInReferencedDiagrams(const CBaseDoc& doc, const CString& fileName, Test
 }
 
 // Another main arrow ends at the file the arrow's end stands for (a clone taken as its original).
-BOOL EndFileHasOtherMainArrow(const CBaseDoc& doc, const CRelLineObj& arrow)
+BOOL EndFileHasOtherMainArrow(const RelationGraphIndex& relations, const CRelLineObj& arrow)
 {
-    const WORD fileId = RelationGraph::ResolveFileId(RelationGraph::FindObject(doc, arrow.GetEndObjectId()));
-    return RelationGraph::FindMainSubTypeRelLine(doc, fileId, arrow.GetObjectId()) != nullptr;
+    const CObject* end = RelationGraph::FindObject(relations.Document(), arrow.GetEndObjectId());
+    return relations.FindMainSubTypeRelLine(RelationGraph::ResolveFileId(end), arrow.GetObjectId()) != nullptr;
 }
 
 class Remapper
@@ -98,9 +102,42 @@ private:
     void RemapImplGroup(CFileImplObj& group) const;
     void RemapDiscriminator(CRelLineObj& arrow) const;
 
+    // The indexes are built at their first question, each over the document as the paste has made
+    // it by then, and stay true through the rest of the run: the first loop changes no file's name,
+    // and what the loops after it change (main flags, merged flags, discriminators) the relation
+    // index reads from the objects as it is asked. Clones are bound anew only in the first loop,
+    // which asks the relation index nothing.
+    const CFileComp* FileNamed(const CString& name) const;
+    const CFileComp* FileNamedAsClone(const CString& text) const;
+    const RelationGraphIndex& Relations();
+
     CBaseDoc& m_doc;
     const CCopyList& m_buffer;
+    mutable std::optional<RelationGraphNameIndex> m_filesByName;
+    mutable std::optional<RelationGraphNameIndex> m_filesByCloneText;
+    std::optional<RelationGraphIndex> m_relations;
 };
+
+const CFileComp* Remapper::FileNamed(const CString& name) const
+{
+    if (!m_filesByName)
+        m_filesByName.emplace(m_doc, FALSE);
+    return m_filesByName->Find(name);
+}
+
+const CFileComp* Remapper::FileNamedAsClone(const CString& text) const
+{
+    if (!m_filesByCloneText)
+        m_filesByCloneText.emplace(m_doc, TRUE);
+    return m_filesByCloneText->Find(text);
+}
+
+const RelationGraphIndex& Remapper::Relations()
+{
+    if (!m_relations)
+        m_relations.emplace(m_doc);
+    return *m_relations;
+}
 
 void Remapper::Run()
 {
@@ -125,7 +162,7 @@ void Remapper::Run()
         auto* arrow = DYNAMIC_DOWNCAST(CRelLineObj, hold->GetPlacedObject());
         if (!arrow || hold->GetPlacedId() == 0 || !arrow->IsSubTypeKind() || !arrow->IsMainArrow())
             continue;
-        if (!RelationGraph::IsRelLineBetweenFiles(m_doc, *arrow) || EndFileHasOtherMainArrow(m_doc, *arrow))
+        if (!RelationGraph::IsRelLineBetweenFiles(m_doc, *arrow) || EndFileHasOtherMainArrow(Relations(), *arrow))
             arrow->SetMainArrow(FALSE);
     }
 
@@ -137,8 +174,8 @@ void Remapper::Run()
         if (!arrow || hold->GetPlacedId() == 0)
             continue;
         if (arrow->IsSubTypeKind() && !arrow->IsMainArrow() && RelationGraph::IsRelLineBetweenFiles(m_doc, *arrow) &&
-            !EndFileHasOtherMainArrow(m_doc, *arrow))
-            RelationRules::ApplyRelLineConnectRules(m_doc, *arrow);
+            !EndFileHasOtherMainArrow(Relations(), *arrow))
+            RelationRules::ApplyRelLineConnectRules(m_doc, *arrow, &Relations());
         RemapDiscriminator(*arrow);
     }
 
@@ -147,7 +184,7 @@ void Remapper::Run()
         const CCopyHold* hold = m_buffer.GetHold(pos);
         auto* file = DYNAMIC_DOWNCAST(CFileComp, hold->GetPlacedObject());
         if (file && hold->GetPlacedId() != 0 && file->GetMergedIntoParent() &&
-            !RelationGraph::FindMainSubTypeRelLine(m_doc, file->GetObjectId(), 0))
+            !Relations().FindMainSubTypeRelLine(file->GetObjectId()))
             file->SetMergedIntoParent(FALSE);
     }
 }
@@ -308,7 +345,7 @@ void Remapper::RemapPhyControlFile(CFileComp& file) const
     const CFileComp* target = FileInDocument(m_doc, fileId);
     if (target && target->GetPhyControlDedicated() && target->GetFileName() == name)
         return;
-    const CFileComp* byName = RelationGraph::FindFileCompByName(m_doc, name);
+    const CFileComp* byName = FileNamed(name);
     if (byName && byName->GetPhyControlDedicated())
         file.SetPhyControlFile(byName->GetObjectId(), name);
     else
@@ -330,10 +367,7 @@ void Remapper::RebindClone(CFileClone& clone) const
     const CFileComp* target = FileInDocument(m_doc, fileId);
     if (target && ConvertCrLfToLf(target->GetFileName()) == text)
         return;
-    const CFileComp* byName =
-        text.IsEmpty() ? nullptr : RelationGraph::FindObjectOf<CFileComp>(m_doc, [&](const CFileComp& file) {
-            return ConvertCrLfToLf(file.GetFileName()) == text;
-        });
+    const CFileComp* byName = text.IsEmpty() ? nullptr : FileNamedAsClone(text);
     clone.SetOriginalFileId(byName ? byName->GetObjectId() : 0);
 }
 

@@ -39,24 +39,30 @@ BOOL HasResolvableStart(const CBaseDoc& doc, const CRelLineObj& arrow)
     return start && (!clone || clone->HasOriginalFile());
 }
 
+// The test of the child queries: an arrow of the kind, and with clones one from a resolvable start,
+// else one that ends at the file itself.
 template <class IsKind>
-BOOL IsKindChildFile(const CBaseDoc& doc, WORD fileId, BOOL withClones, IsKind isKind)
+RelLineTest KindChildTest(const CBaseDoc& doc, BOOL withClones, IsKind isKind)
 {
-    return FindRelLineEndingAtIf(doc, fileId, 0, [&](const CRelLineObj& arrow, BOOL direct) {
-               return isKind(arrow) && (withClones ? HasResolvableStart(doc, arrow) : direct);
-           }) != nullptr;
+    return [&doc, withClones, isKind](const CRelLineObj& arrow, BOOL direct) {
+        return isKind(arrow) && (withClones ? HasResolvableStart(doc, arrow) : direct);
+    };
 }
 
 // The parents of the file upward, ending before the first file that the chain already holds (the
 // file itself is not in it at first, so a loop through the file ends with the file).
-std::vector<CFileComp*> ParentChain(const CBaseDoc& doc, const CFileComp& file)
+std::vector<CFileComp*> ParentChain(const CFileComp& file, const ParentLookup& parentOf)
 {
     std::vector<CFileComp*> chain;
-    for (CFileComp* parent = GetParentFileComp(doc, file.GetObjectId());
-         parent && std::ranges::find(chain, parent) == chain.end();
-         parent = GetParentFileComp(doc, parent->GetObjectId()))
+    for (CFileComp* parent = parentOf(file.GetObjectId()); parent && std::ranges::find(chain, parent) == chain.end();
+         parent = parentOf(parent->GetObjectId()))
         chain.push_back(parent);
     return chain;
+}
+
+ParentLookup DocumentParents(const CBaseDoc& doc)
+{
+    return [&doc](WORD fileId) { return GetParentFileComp(doc, fileId); };
 }
 
 } // namespace
@@ -180,14 +186,24 @@ int CountNonOneToManyRelLinesAt(const CBaseDoc& doc, WORD objectId)
     return count;
 }
 
+RelLineTest SubTypeChildTest(const CBaseDoc& doc, BOOL withClones)
+{
+    return KindChildTest(doc, withClones, [](const CRelLineObj& arrow) { return arrow.IsSubTypeKind(); });
+}
+
+RelLineTest SuperTypeFileTest(const CBaseDoc& doc, BOOL withClones)
+{
+    return KindChildTest(doc, withClones, [](const CRelLineObj& arrow) { return arrow.IsSuperTypeKind(); });
+}
+
 BOOL IsSubTypeChildFile(const CBaseDoc& doc, WORD fileId, BOOL withClones)
 {
-    return IsKindChildFile(doc, fileId, withClones, [](const CRelLineObj& arrow) { return arrow.IsSubTypeKind(); });
+    return FindRelLineEndingAtIf(doc, fileId, 0, SubTypeChildTest(doc, withClones)) != nullptr;
 }
 
 BOOL IsSuperTypeFile(const CBaseDoc& doc, WORD fileId, BOOL withClones)
 {
-    return IsKindChildFile(doc, fileId, withClones, [](const CRelLineObj& arrow) { return arrow.IsSuperTypeKind(); });
+    return FindRelLineEndingAtIf(doc, fileId, 0, SuperTypeFileTest(doc, withClones)) != nullptr;
 }
 
 BOOL HasRelLineBetween(const CBaseDoc& doc, WORD startId, WORD endId, BOOL resolveClones)
@@ -210,25 +226,40 @@ CFileComp* GetParentFileComp(const CBaseDoc& doc, WORD fileId)
 
 BOOL IsAncestorFileComp(const CBaseDoc& doc, WORD ancestorId, const CFileComp& file)
 {
-    const std::vector<CFileComp*> chain = ParentChain(doc, file);
-    return std::ranges::any_of(chain, [&](const CFileComp* parent) { return parent->GetObjectId() == ancestorId; });
+    return IsAncestorFileComp(ancestorId, file, DocumentParents(doc));
 }
 
 CFileComp* FindTopParentFileComp(const CBaseDoc& doc, const CFileComp& file, BOOL stopAtImplGroup)
 {
-    const std::vector<CFileComp*> chain = ParentChain(doc, file);
-    if (chain.empty())
-        return nullptr;
-    const auto last = chain.end() - 1;
-    const auto found = std::find_if(chain.begin(), last, [&](const CFileComp* parent) {
-        return stopAtImplGroup && FindImplGroupForFile(doc, *parent);
+    return FindTopParentFileComp(file, DocumentParents(doc), [&](const CFileComp& parent) {
+        return stopAtImplGroup && FindImplGroupForFile(doc, parent);
     });
-    return *found;
 }
 
 CFileComp* FindMergeTargetFileComp(const CBaseDoc& doc, const CFileComp& file)
 {
-    const std::vector<CFileComp*> chain = ParentChain(doc, file);
+    return FindMergeTargetFileComp(file, DocumentParents(doc));
+}
+
+BOOL IsAncestorFileComp(WORD ancestorId, const CFileComp& file, const ParentLookup& parentOf)
+{
+    const std::vector<CFileComp*> chain = ParentChain(file, parentOf);
+    return std::ranges::any_of(chain, [&](const CFileComp* parent) { return parent->GetObjectId() == ancestorId; });
+}
+
+CFileComp* FindTopParentFileComp(const CFileComp& file, const ParentLookup& parentOf,
+                                 const std::function<bool(const CFileComp& parent)>& stopAt)
+{
+    const std::vector<CFileComp*> chain = ParentChain(file, parentOf);
+    if (chain.empty())
+        return nullptr;
+    const auto last = chain.end() - 1;
+    return *std::find_if(chain.begin(), last, [&](const CFileComp* parent) { return stopAt(*parent); });
+}
+
+CFileComp* FindMergeTargetFileComp(const CFileComp& file, const ParentLookup& parentOf)
+{
+    const std::vector<CFileComp*> chain = ParentChain(file, parentOf);
     if (chain.empty())
         return nullptr;
     const auto last = chain.end() - 1;

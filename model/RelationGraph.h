@@ -91,6 +91,9 @@ int CountNonOneToManyRelLinesAt(const CBaseDoc& doc, WORD objectId);
 // file.
 BOOL IsSubTypeChildFile(const CBaseDoc& doc, WORD fileId, BOOL withClones);
 BOOL IsSuperTypeFile(const CBaseDoc& doc, WORD fileId, BOOL withClones);
+// The tests those two put to each arrow that ends at the file.
+RelLineTest SubTypeChildTest(const CBaseDoc& doc, BOOL withClones);
+RelLineTest SuperTypeFileTest(const CBaseDoc& doc, BOOL withClones);
 // Some arrow of any kind runs from the start object to the end object; with resolveClones an arrow
 // from or to a clone of either counts too.
 BOOL HasRelLineBetween(const CBaseDoc& doc, WORD startId, WORD endId, BOOL resolveClones);
@@ -106,6 +109,15 @@ BOOL IsAncestorFileComp(const CBaseDoc& doc, WORD ancestorId, const CFileComp& f
 CFileComp* FindTopParentFileComp(const CBaseDoc& doc, const CFileComp& file, BOOL stopAtImplGroup);
 // The parent; while that has a parent and is merged into it, that parent instead. Null without one.
 CFileComp* FindMergeTargetFileComp(const CBaseDoc& doc, const CFileComp& file);
+
+// The same walks up the chain with the parent of each file told by the lookup (GetParentFileComp,
+// or an index that answers as it does); stopAt ends the top-parent walk early at a parent that has
+// a parent of its own.
+using ParentLookup = std::function<CFileComp*(WORD fileId)>;
+BOOL IsAncestorFileComp(WORD ancestorId, const CFileComp& file, const ParentLookup& parentOf);
+CFileComp* FindTopParentFileComp(const CFileComp& file, const ParentLookup& parentOf,
+                                 const std::function<bool(const CFileComp& parent)>& stopAt);
+CFileComp* FindMergeTargetFileComp(const CFileComp& file, const ParentLookup& parentOf);
 
 // --- Lookups ------------------------------------------------------------------------------------
 CFileImplObj* FindImplGroupForFile(const CBaseDoc& doc, const CFileComp& file);

@@ -6,6 +6,7 @@
 #include "model/ModelEdits.h"
 #include "model/RelLineObj.h"
 #include "model/RelationGraph.h"
+#include "model/RelationGraphIndex.h"
 
 #include <unordered_set>
 #include <vector>
@@ -22,7 +23,7 @@ BOOL IsCloneWithoutOriginal(const CObject* object)
     return clone && !clone->HasOriginalFile();
 }
 
-BOOL ConnectSubTypeArrow(CBaseDoc& doc, CRelLineObj& arrow)
+BOOL ConnectSubTypeArrow(CBaseDoc& doc, CRelLineObj& arrow, const RelationGraphIndex* relations)
 {
     const CObject* end = FindObject(doc, arrow.GetEndObjectId());
     if (IsCloneWithoutOriginal(end)) {
@@ -31,7 +32,8 @@ BOOL ConnectSubTypeArrow(CBaseDoc& doc, CRelLineObj& arrow)
     }
     const auto* endClone = DYNAMIC_DOWNCAST(CFileClone, end);
     const WORD fileId = endClone ? endClone->GetOriginalFileId() : arrow.GetEndObjectId();
-    if (RelationGraph::FindMainSubTypeRelLine(doc, fileId, arrow.GetObjectId())) {
+    if (relations ? relations->FindMainSubTypeRelLine(fileId, arrow.GetObjectId())
+                  : RelationGraph::FindMainSubTypeRelLine(doc, fileId, arrow.GetObjectId())) {
         arrow.SetMainArrow(FALSE);
         return TRUE;
     }
@@ -93,20 +95,21 @@ BOOL WouldCreateSubTypeLoop(const CBaseDoc& doc, CObject* start, CObject* end)
     return startFile && endFile && IsSubTypeAncestor(doc, *startFile, endFile->GetObjectId());
 }
 
-BOOL HasSubTypeLoop(const CBaseDoc& doc)
+BOOL HasSubTypeLoop(const RelationGraphIndex& relations)
 {
+    const CBaseDoc& doc = relations.Document();
     return RelationGraph::FindObjectOf<CRelLineObj>(doc, [&](const CRelLineObj& arrow) {
                if (!arrow.IsSubTypeKind())
                    return false;
                const CFileComp* file = RelationGraph::ResolveFileComp(doc, FindObject(doc, arrow.GetEndObjectId()));
-               return file && RelationGraph::IsAncestorFileComp(doc, file->GetObjectId(), *file);
+               return file && relations.IsAncestorFileComp(file->GetObjectId(), *file);
            }) != nullptr;
 }
 
-BOOL ApplyRelLineConnectRules(CBaseDoc& doc, CRelLineObj& arrow)
+BOOL ApplyRelLineConnectRules(CBaseDoc& doc, CRelLineObj& arrow, const RelationGraphIndex* relations)
 {
     if (arrow.IsSubTypeKind())
-        return ConnectSubTypeArrow(doc, arrow);
+        return ConnectSubTypeArrow(doc, arrow, relations);
     if (arrow.IsSuperTypeKind())
         return ConnectSuperTypeArrow(doc, arrow);
     return TRUE;

@@ -10,6 +10,7 @@ class CBaseDoc;
 class CFileComp;
 class CObject;
 class CRelLineObj;
+class RelationGraphIndex;
 
 namespace RelationRules {
 
@@ -20,15 +21,17 @@ BOOL IsSubTypeAncestor(const CBaseDoc& doc, const CFileComp& file, WORD ancestor
 // an ancestor of the start's. Objects that stand for no conceptual file give FALSE; a start equal to
 // the end is the caller's to refuse.
 BOOL WouldCreateSubTypeLoop(const CBaseDoc& doc, CObject* start, CObject* end);
-// Some conceptual file is its own ancestor over main arrows.
-BOOL HasSubTypeLoop(const CBaseDoc& doc);
+// Some conceptual file at which a subtype or substructure arrow ends is its own ancestor over main
+// arrows.
+BOOL HasSubTypeLoop(const RelationGraphIndex& relations);
 
 // After an arrow was added (the arrow tool, paste): a subtype or substructure arrow becomes the
 // main arrow of its end file unless that has one or either end is a clone without an original, and
 // the end file then is merged into its parent; a supertype arrow takes the physical-target and
 // merged flags from its end file. Other objects that change are recorded for undo once per step
-// and redrawn. FALSE when a needed end object is missing.
-BOOL ApplyRelLineConnectRules(CBaseDoc& doc, CRelLineObj& arrow);
+// and redrawn. FALSE when a needed end object is missing. A pass that connects many arrows gives the
+// index it keeps of the document, and the main arrow of the end file is looked up there.
+BOOL ApplyRelLineConnectRules(CBaseDoc& doc, CRelLineObj& arrow, const RelationGraphIndex* relations = nullptr);
 
 // The arrow kind commands (1:N, subtype, substructure, supertype). A subtype or substructure kind
 // that would close a loop is refused with a message; a self-reference keeps kind 1. Otherwise the

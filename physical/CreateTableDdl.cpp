@@ -4,10 +4,9 @@
 #include "foundation/ErrorReport.h"
 #include "model/FileComp.h"
 #include "model/ReadingOrder.h"
-#include "model/RelationGraph.h"
-#include "model/RelLineObj.h"
+#include "model/RelationGraphIndex.h"
 #include "model/RelationRules.h"
-#include "objects/DrawObjects.h"
+#include "physical/DdlTable.h"
 #include "physical/DdlTableList.h"
 #include "platform/afx/Cp932.h"
 #include "platform/afx/Exception.h"
@@ -33,49 +32,21 @@ BOOL PassesCommonTests(const CFileComp& file, DWORD tableOptions)
     return !(tableOptions & DDL_TABLE_PHYSICAL_FILES_ONLY) || file.IsPhysicalTarget();
 }
 
-// The files at which some subtype, substructure or supertype arrow ends, directly or at a clone,
-// found in one walk. Only those can have a parent or be a supertype file, so the graph's own
-// queries, which walk the whole list each time, are asked for them alone: a model of a thousand
-// files stays linear.
-class ArrowEnds
+// A file the rule takes as a table of its own: under the standard rule one without a parent that is
+// no supertype, under the merged-flag rule one that is not merged into a parent.
+BOOL TakesOwnTable(const RelationGraphIndex& relations, const CFileComp& file, BOOL standard)
 {
-public:
-    explicit ArrowEnds(const CBaseDoc& doc) : m_doc(doc)
-    {
-        const CObList& objects = *doc.GetObjectList();
-        std::unordered_map<WORD, CObject*> byId;
-        for (POSITION pos = objects.GetHeadPosition(); pos;) {
-            CObject* object = objects.GetNext(pos);
-            byId.emplace(DrawObjects::GetObjectId(object), object);
-        }
-        for (POSITION pos = objects.GetHeadPosition(); pos;) {
-            const auto* arrow = DYNAMIC_DOWNCAST(CRelLineObj, objects.GetNext(pos));
-            if (!arrow || arrow->IsOneToManyKind())
-                continue;
-            m_ends.insert(arrow->GetEndObjectId());
-            const auto end = byId.find(arrow->GetEndObjectId());
-            if (end != byId.end())
-                m_ends.insert(RelationGraph::ResolveFileId(end->second));
-        }
-    }
+    const BOOL hasParent = relations.IsSubTypeChildFile(file.GetObjectId());
+    return standard ? !hasParent && !relations.IsSuperTypeFile(file.GetObjectId())
+                    : !(hasParent && file.GetMergedIntoParent());
+}
 
-    BOOL HasParent(const CFileComp& file) const
-    {
-        return m_ends.contains(file.GetObjectId()) && file.HasParentFileComp(m_doc);
-    }
-    BOOL IsSuperType(const CFileComp& file) const
-    {
-        return m_ends.contains(file.GetObjectId()) && RelationGraph::IsSuperTypeFile(m_doc, file.GetObjectId(), TRUE);
-    }
-
-private:
-    const CBaseDoc& m_doc;
-    std::unordered_set<WORD> m_ends;
-};
-
-BOOL Contains(const CObList& list, const CObject* object)
+// The file whose table takes in the subordinate file, or null when the file is not subordinate.
+const CFileComp* FoldTarget(const RelationGraphIndex& relations, const CFileComp& file, BOOL standard)
 {
-    return list.Find(const_cast<CObject*>(object)) != nullptr;
+    if (!relations.IsSubTypeChildFile(file.GetObjectId()) || (!standard && !file.GetMergedIntoParent()))
+        return nullptr;
+    return standard ? relations.FindTopParentFileComp(file) : relations.FindMergeTargetFileComp(file);
 }
 
 template <class Visit>
@@ -92,29 +63,24 @@ int SelectByRule(const CBaseDoc& doc, const CObList& selected, CObList& output, 
 {
     const BOOL standard = (tableOptions & DDL_TABLE_RULE_STANDARD) != 0;
     try {
-        const ArrowEnds ends(doc);
+        const RelationGraphIndex relations(doc);
         int count = 0;
         ForEachFile(selected, [&](CFileComp& file) {
-            if (!PassesCommonTests(file, tableOptions))
-                return;
-            const BOOL hasParent = ends.HasParent(file);
-            const BOOL takes =
-                standard ? !hasParent && !ends.IsSuperType(file) : !(hasParent && file.GetMergedIntoParent());
-            if (takes) {
+            if (PassesCommonTests(file, tableOptions) && TakesOwnTable(relations, file, standard)) {
                 output.AddTail(&file);
                 ++count;
             }
         });
         if (count == 0)
             return 0;
+        std::unordered_set<const CObject*> chosen;
+        for (POSITION pos = selected.GetHeadPosition(); pos;)
+            chosen.insert(selected.GetNext(pos));
         ForEachFile(*doc.GetObjectList(), [&](CFileComp& file) {
-            if (!PassesCommonTests(file, tableOptions) || !ends.HasParent(file))
+            if (!PassesCommonTests(file, tableOptions))
                 return;
-            if (!standard && !file.GetMergedIntoParent())
-                return;
-            const CFileComp* head = standard ? RelationGraph::FindTopParentFileComp(doc, file, FALSE)
-                                             : RelationGraph::FindMergeTargetFileComp(doc, file);
-            if (head && Contains(selected, head))
+            const CFileComp* head = FoldTarget(relations, file, standard);
+            if (head && chosen.contains(head))
                 output.AddTail(&file);
         });
         return count;
@@ -127,39 +93,56 @@ int SelectByRule(const CBaseDoc& doc, const CObList& selected, CObList& output, 
 
 // Tables under the standard rule (subordinate files folded into their topmost parent, no table for
 // supertypes) or the merged-flag rule.
-int BuildTables(const CBaseDoc& doc, const CObList& files, CDdlTableList& tables, DWORD tableOptions)
+int BuildTables(const RelationGraphIndex& relations, const CObList& files, CDdlTableList& tables, DWORD tableOptions)
 {
     const BOOL standard = (tableOptions & DDL_TABLE_RULE_STANDARD) != 0;
-    const ArrowEnds ends(doc);
+    // The first table of each file, as the table list would find it.
+    std::unordered_map<const CFileComp*, CDdlTable*> tableOf;
     int count = 0;
     BOOL failed = FALSE;
     ForEachFile(files, [&](CFileComp& file) {
-        if (failed || !PassesCommonTests(file, tableOptions))
+        if (failed || !PassesCommonTests(file, tableOptions) || !TakesOwnTable(relations, file, standard))
             return;
-        const BOOL hasParent = ends.HasParent(file);
-        const BOOL takes =
-            standard ? !hasParent && !ends.IsSuperType(file) : !(hasParent && file.GetMergedIntoParent());
-        if (!takes)
-            return;
-        if (tables.AddDdlTable(&file))
+        if (CDdlTable* table = tables.AddDdlTable(&file)) {
+            tableOf.emplace(&file, table);
             ++count;
-        else
+        } else {
             failed = TRUE;
+        }
     });
     if (!failed && count > 0) {
         ForEachFile(files, [&](CFileComp& file) {
-            if (failed || !PassesCommonTests(file, tableOptions) || !ends.HasParent(file))
+            if (failed || !PassesCommonTests(file, tableOptions))
                 return;
-            if (!standard && !file.GetMergedIntoParent())
-                return;
-            const CFileComp* head = standard ? RelationGraph::FindTopParentFileComp(doc, file, FALSE)
-                                             : RelationGraph::FindMergeTargetFileComp(doc, file);
-            CDdlTable* table = head ? tables.FindDdlTable(head) : nullptr;
-            if (table && !table->AddFileCompInclude(&file))
+            const CFileComp* head = FoldTarget(relations, file, standard);
+            const auto table = head ? tableOf.find(head) : tableOf.end();
+            if (table != tableOf.end() && !table->second->AddFileCompInclude(&file))
                 failed = TRUE;
         });
     }
     if (failed) {
+        DeleteAllElements(tables);
+        return -1;
+    }
+    return count;
+}
+
+// The table model of the objects' conceptual files, with the relations of the run.
+int BuildTableModel(const RelationGraphIndex& relations, const CObList& objects, CDdlTableList& tables,
+                    DWORD tableOptions, DWORD columnOptions)
+{
+    CObList files;
+    const int selected = SelectFileComp(objects, files);
+    if (selected <= 0)
+        return selected;
+    CObList ordered;
+    if (!SortObjectsByPosition(files, ordered))
+        return -1;
+    const int count = BuildTables(relations, ordered, tables, tableOptions);
+    if (count <= 0)
+        return count;
+    // A table left without its columns would be written as an empty table: fail the model instead.
+    if (tables.BuildAllColumns(columnOptions) < 0 || tables.AddDefinitionFileColumns(relations.Document()) < 0) {
         DeleteAllElements(tables);
         return -1;
     }
@@ -194,22 +177,7 @@ int SelectFileCompForCrateDdl(const CBaseDoc& doc, const CObList& selected, CObL
 int BuildDdlTableList(const CBaseDoc& doc, const CObList& objects, CDdlTableList& tables, DWORD tableOptions,
                       DWORD columnOptions)
 {
-    CObList files;
-    const int selected = SelectFileComp(objects, files);
-    if (selected <= 0)
-        return selected;
-    CObList ordered;
-    if (!SortObjectsByPosition(files, ordered))
-        return -1;
-    const int count = BuildTables(doc, ordered, tables, tableOptions);
-    if (count <= 0)
-        return count;
-    // A table left without its columns would be written as an empty table: fail the model instead.
-    if (tables.BuildAllColumns(columnOptions) < 0 || tables.AddDefinitionFileColumns(doc) < 0) {
-        DeleteAllElements(tables);
-        return -1;
-    }
-    return count;
+    return BuildTableModel(RelationGraphIndex(doc), objects, tables, tableOptions, columnOptions);
 }
 
 QByteArray ToFileBytes(const CString& script)
@@ -231,14 +199,16 @@ int BuildCreateTableScript(const CBaseDoc& doc, const CObList& objects, const CD
     script.Empty();
     if (doc.IsReadOnly())
         return 0;
-    if (RelationRules::HasSubTypeLoop(doc)) {
+    // The document does not change during the run: one index of its relations answers every file.
+    const RelationGraphIndex relations(doc);
+    if (RelationRules::HasSubTypeLoop(relations)) {
         AfxMessageBox(CString(u8"ｻﾌﾞﾀｲﾌﾟ矢線あるいはｻﾌﾞｽﾄﾗｸﾁｬ矢線でﾒｲﾝ矢線の接続関係がﾙｰﾌﾟしているものがあるため、"
                               u8"処理を実行できません。"),
                       MB_OK | MB_ICONEXCLAMATION);
         return -1;
     }
     CDdlTableList tables;
-    const int count = BuildDdlTableList(doc, objects, tables, options.table, options.column);
+    const int count = BuildTableModel(relations, objects, tables, options.table, options.column);
     if (count < 0) {
         AfxMessageBox(CString(u8"ﾃｰﾌﾞﾙｵﾌﾞｼﾞｪｸﾄﾘｽﾄの作成処理中にｴﾗｰが発生しました。"), MB_OK | MB_ICONEXCLAMATION);
         return -1;

@@ -2,6 +2,7 @@
 
 #include "document/BaseDoc.h"
 #include "model/FileComp.h"
+#include "model/RelationGraphIndex.h"
 #include "physical/PhysicalNames.h"
 #include "platform/afx/MessageSink.h"
 
@@ -48,8 +49,10 @@ int CreateTableNames(CBaseDoc& doc, const CObList& objects, DWORD option, const 
 {
     if (doc.IsReadOnly())
         return 0;
+    // Naming changes no relation: one index answers which files have a parent.
+    const RelationGraphIndex relations(doc);
     const int count = DeriveNames(
-        doc, objects, [&](const CFileComp& file) { return PhysicalNames::IsTableNameTarget(file, doc, option); },
+        doc, objects, [&](const CFileComp& file) { return PhysicalNames::IsTableNameTarget(file, relations, option); },
         [&](CFileComp& file) { return PhysicalNames::CreateTableName(file, option, prefix); });
     Report(showMessages, count, u8"%d件の概念ﾌｧｲﾙに関して概念ﾌｧｲﾙ名からﾃｰﾌﾞﾙ名を作成しました。",
            u8"概念ﾌｧｲﾙ名からﾃｰﾌﾞﾙ名を作成した概念ﾌｧｲﾙはありません。");
@@ -61,8 +64,10 @@ int CreatePrimaryIndexNames(CBaseDoc& doc, const CObList& objects, DWORD option,
 {
     if (doc.IsReadOnly())
         return 0;
+    const RelationGraphIndex relations(doc);
     const int count = DeriveNames(
-        doc, objects, [&](const CFileComp& file) { return PhysicalNames::IsPrimaryIndexNameTarget(file, doc, option); },
+        doc, objects,
+        [&](const CFileComp& file) { return PhysicalNames::IsPrimaryIndexNameTarget(file, relations, option); },
         [&](CFileComp& file) { return PhysicalNames::CreatePrimaryIndexName(file, option, prefix, suffix); });
     Report(showMessages, count, u8"%d件の概念ﾌｧｲﾙに関してﾌﾟﾗｲﾏﾘｰｲﾝﾃﾞｯｸｽ名を作成しました。",
            u8"ﾌﾟﾗｲﾏﾘｰｲﾝﾃﾞｯｸｽ名を作成した概念ﾌｧｲﾙはありません。");

@@ -2,6 +2,7 @@
 
 #include "foundation/TextFunctions.h"
 #include "model/FileComp.h"
+#include "model/RelationGraphIndex.h"
 
 namespace PhysicalNames {
 
@@ -9,13 +10,14 @@ namespace {
 
 // The tests the table and the index name share: definition files never, the physical-target and
 // merged-into-parent filters when the word asks for them.
-BOOL PassesFileFilters(const CFileComp& file, const CBaseDoc& doc, DWORD option, DWORD physicalOnly, DWORD skipMerged)
+BOOL PassesFileFilters(const CFileComp& file, const RelationGraphIndex& relations, DWORD option, DWORD physicalOnly,
+                       DWORD skipMerged)
 {
     if (file.GetPhyControlDedicated())
         return FALSE;
     if ((option & physicalOnly) && !file.IsPhysicalTarget())
         return FALSE;
-    if ((option & skipMerged) && file.GetMergedIntoParent() && file.HasParentFileComp(doc))
+    if ((option & skipMerged) && file.GetMergedIntoParent() && relations.IsSubTypeChildFile(file.GetObjectId()))
         return FALSE;
     return TRUE;
 }
@@ -29,9 +31,9 @@ CString GetNameForTable(const CFileComp& file)
     return name;
 }
 
-BOOL IsTableNameTarget(const CFileComp& file, const CBaseDoc& doc, DWORD option)
+BOOL IsTableNameTarget(const CFileComp& file, const RelationGraphIndex& relations, DWORD option)
 {
-    if (!PassesFileFilters(file, doc, option, TABLE_PHYSICAL_FILES_ONLY, TABLE_SKIP_MERGED))
+    if (!PassesFileFilters(file, relations, option, TABLE_PHYSICAL_FILES_ONLY, TABLE_SKIP_MERGED))
         return FALSE;
     if (!(option & TABLE_OVERWRITE) && !file.GetTableName().IsEmpty())
         return FALSE;
@@ -48,9 +50,9 @@ BOOL CreateTableName(CFileComp& file, DWORD option, const CString& prefix)
     return TRUE;
 }
 
-BOOL IsPrimaryIndexNameTarget(const CFileComp& file, const CBaseDoc& doc, DWORD option)
+BOOL IsPrimaryIndexNameTarget(const CFileComp& file, const RelationGraphIndex& relations, DWORD option)
 {
-    if (!PassesFileFilters(file, doc, option, INDEX_PHYSICAL_FILES_ONLY, INDEX_SKIP_MERGED))
+    if (!PassesFileFilters(file, relations, option, INDEX_PHYSICAL_FILES_ONLY, INDEX_SKIP_MERGED))
         return FALSE;
     if (!(option & INDEX_OVERWRITE) && !file.GetPrimaryIndexName().IsEmpty())
         return FALSE;

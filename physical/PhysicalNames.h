@@ -5,8 +5,8 @@
 
 #include "platform/afx/String.h"
 
-class CBaseDoc;
 class CFileComp;
+class RelationGraphIndex;
 
 namespace PhysicalNames {
 
@@ -38,14 +38,15 @@ CString GetNameForTable(const CFileComp& file);
 
 // Whether the file gets a table name under the option word: never a dedicated definition file;
 // with 0x1 only a physical target; with 0x10 not a file merged into its parent; without 0x1000 not
-// one that has a table name; and only when the name for tables is not empty.
-BOOL IsTableNameTarget(const CFileComp& file, const CBaseDoc& doc, DWORD option);
+// one that has a table name; and only when the name for tables is not empty. Whether the file has a
+// parent is asked of the index of its document's relations, built once for all files.
+BOOL IsTableNameTarget(const CFileComp& file, const RelationGraphIndex& relations, DWORD option);
 // The table name becomes the name for tables, with 0x100 behind the prefix. TRUE.
 BOOL CreateTableName(CFileComp& file, DWORD option, const CString& prefix);
 
 // The same for the primary-key index name: its base is the name for tables (0x100) or the table
 // name, which must not be empty; without 0x10000 a file that has one keeps it.
-BOOL IsPrimaryIndexNameTarget(const CFileComp& file, const CBaseDoc& doc, DWORD option);
+BOOL IsPrimaryIndexNameTarget(const CFileComp& file, const RelationGraphIndex& relations, DWORD option);
 // prefix + base with 0x1000, else base + suffix. TRUE.
 BOOL CreatePrimaryIndexName(CFileComp& file, DWORD option, const CString& prefix, const CString& suffix);
 

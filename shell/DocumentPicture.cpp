@@ -1,6 +1,7 @@
 #include "shell/DocumentPicture.h"
 
 #include "document/BaseDoc.h"
+#include "document/DrawingPass.h"
 #include "foundation/SymbolPrimitives.h"
 #include "objects/DrawObjects.h"
 #include "platform/gdi/DC.h"
@@ -38,6 +39,7 @@ void DrawDocumentPicture(CDC* dc, CBaseDoc& doc)
         flags |= DocumentPicture::kShowUpdateRight;
     const LOGFONT font = *doc.GetDrawingFont();
     const int zoom = int(doc.GetScale());
+    const CDrawingPass pass(doc);
     const CObList* objects = doc.GetObjectList();
     for (POSITION pos = objects->GetHeadPosition(); pos;) {
         CObject* object = objects->GetNext(pos);

@@ -3,6 +3,7 @@
 #include "view/BaseView.h"
 
 #include "document/BaseDoc.h"
+#include "document/DrawingPass.h"
 #include "foundation/Trackers.h"
 #include "foundation/ZoomScale.h"
 #include "objects/BaseObj.h"
@@ -73,6 +74,7 @@ void CBaseView::OnDraw(CDC* dc)
     CBaseDoc* doc = GetDocument();
     if (!doc)
         return;
+    const CDrawingPass pass(*doc);
     const BOOL printing = dc->IsPrinting();
     CRect clip = GetClipBoxYUp(dc);
     // A printed page draws its objects into the page body only.

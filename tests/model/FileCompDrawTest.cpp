@@ -1,5 +1,6 @@
 #include "model/FileComp.h"
 
+#include "document/DrawingPass.h"
 #include "document/UndoStep.h"
 #include "document/ZivraDoc.h"
 #include "foundation/SymbolPrimitives.h"
@@ -318,6 +319,38 @@ TEST(FileCompDraw, LabelAndHandlesInPrintModeOnly)
     Recording hidden;
     file.Draw(&hidden.dc, 100, TRUE, FALSE, &font, kNormal, nullptr);
     EXPECT_TRUE(hidden.log.calls.empty());
+}
+
+} // namespace FileCompDrawTest
+
+namespace FileCompDrawTest {
+
+// In a drawing pass the marks come from one index of the document's relations, kept for the pass
+// and let go of at its end: the next pass sees the arrow that has changed since.
+TEST(FileCompDraw, ADrawingPassMarksFromAnIndexOfItsOwn)
+{
+    RelationModel model;
+    const WORD parent = model.File("Parent");
+    const WORD child = model.File("Child");
+    const WORD viaClone = model.File("ViaClone");
+    const WORD orphan = model.File("Orphan");
+    const WORD toChild = model.Arrow(CRelLineObj::KIND_SUBTYPE, parent, child, TRUE);
+    model.Arrow(CRelLineObj::KIND_SUBTYPE, parent, model.Clone(viaClone), TRUE);
+    for (WORD id : {child, viaClone, orphan})
+        model.FileAt(id).SetMergedIntoParent(TRUE);
+    const auto caption = [&](WORD id) { return DrawnTexts(model.FileAt(id), kNormal | kMarks, &model.doc)[1]; };
+    {
+        const CDrawingPass pass(model.doc);
+        EXPECT_EQ(caption(child), "Child(P)");
+        EXPECT_EQ(caption(viaClone), "ViaClone(P)");
+        EXPECT_EQ(caption(orphan), "Orphan");
+        EXPECT_NE(model.doc.GetDrawingCache(), nullptr);
+    }
+    EXPECT_EQ(model.doc.GetDrawingCache(), nullptr);
+    model.ArrowAt(toChild).SetKind(CRelLineObj::KIND_ONE_TO_MANY);
+    const CDrawingPass pass(model.doc);
+    EXPECT_EQ(caption(child), "Child");
+    EXPECT_EQ(caption(viaClone), "ViaClone(P)");
 }
 
 } // namespace FileCompDrawTest

@@ -453,3 +453,71 @@ TEST_F(PasteModelReferencedDiagram, ReferencesByNameAreResolvedInTheLoadedDiagra
         EXPECT_EQ(d.refItems[1], i == 0 ? 0 : 2);
     }
 }
+
+// The relation questions of a paste see the document as the paste leaves it at each question. Two
+// pasted main arrows reach X through clones: the first gives the role up, so the second keeps it.
+// Two pasted plain arrows reach Y: the first takes the role, so the second does not. M stays merged:
+// its main arrow ends at its pasted clone, bound to M's copy by the paste itself. Definition files
+// are found by name, the first of a name only.
+TEST_F(PasteModel, RelationQuestionsFollowThePasteAsItGoes)
+{
+    CFileComp* x = AddFile(m_doc, "X", 100);
+    CFileComp* y = AddFile(m_doc, "Y", 500);
+    CFileComp* p1 = AddFile(m_doc, "P1", 900);
+    CFileComp* p2 = AddFile(m_doc, "P2", 1300);
+    CFileComp* merged = AddFile(m_doc, "M", 1700);
+    CFileComp* q = AddFile(m_doc, "Q", 2100);
+    merged->SetMergedIntoParent(TRUE);
+    p1->SetPhyControlFile(40, "DEF");
+    p2->SetPhyControlFile(41, "DEF2");
+    CFileClone* c1 = AddClone(m_doc, *x, 100);
+    CFileClone* c2 = AddClone(m_doc, *x, 500);
+    CFileClone* d1 = AddClone(m_doc, *y, 900);
+    CFileClone* d2 = AddClone(m_doc, *y, 1300);
+    CFileClone* k = AddClone(m_doc, *merged, 1700);
+    CRelLineObj* a1 = AddArrow(m_doc, CRelLineObj::KIND_SUBTYPE, p1, c1);
+    CRelLineObj* a2 = AddArrow(m_doc, CRelLineObj::KIND_SUBSTRUCTURE, p2, c2);
+    CRelLineObj* b1 = AddArrow(m_doc, CRelLineObj::KIND_SUBTYPE, p1, d1);
+    CRelLineObj* b2 = AddArrow(m_doc, CRelLineObj::KIND_SUBTYPE, p2, d2);
+    CRelLineObj* a3 = AddArrow(m_doc, CRelLineObj::KIND_SUBTYPE, q, k);
+    for (CRelLineObj* arrow : {a1, a2, a3})
+        arrow->SetMainArrow(TRUE);
+    PutDrawObjectsOnClipboard(Objects{p1, p2, merged, q, c1, c2, d1, d2, k, a1, a2, b1, b2, a3}.list);
+
+    TestDoc other;
+    AddFile(other, "X", 100);
+    CFileComp* yThere = AddFile(other, "Y", 500);
+    CFileComp* definition = AddFile(other, "DEF", 900);
+    AddFile(other, "DEF2", 1300);
+    CFileComp* laterDefinition = AddFile(other, "DEF2", 1700);
+    definition->SetPhyControlDedicated(TRUE);
+    laterDefinition->SetPhyControlDedicated(TRUE);
+    const std::vector<BYTE> before = ObjectBytes(other);
+
+    const std::vector<CObject*> pasted = Paste(other);
+    ASSERT_EQ(pasted.size(), 14u);
+    const auto arrow = [&](size_t index) { return DYNAMIC_DOWNCAST(CRelLineObj, pasted[index]); };
+    const auto file = [&](size_t index) { return DYNAMIC_DOWNCAST(CFileComp, pasted[index]); };
+    ASSERT_TRUE(file(0) && file(1) && file(2) && arrow(9) && arrow(10) && arrow(11) && arrow(12) && arrow(13));
+    const struct
+    {
+        const char* arrow;
+        size_t index;
+        BOOL main;
+    } roles[] = {{"first to X", 9, FALSE},
+                 {"second to X", 10, TRUE},
+                 {"first to Y", 11, TRUE},
+                 {"second to Y", 12, FALSE},
+                 {"to M's clone", 13, TRUE}};
+    for (const auto& role : roles)
+        EXPECT_EQ(arrow(role.index)->IsMainArrow(), role.main) << role.arrow;
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CFileClone, pasted[8])->GetOriginalFileId(), file(2)->GetObjectId());
+    EXPECT_TRUE(file(2)->GetMergedIntoParent());
+    EXPECT_TRUE(yThere->GetMergedIntoParent());
+    EXPECT_EQ(file(0)->GetPhyControlFileId(), definition->GetObjectId());
+    EXPECT_EQ(file(1)->GetPhyControlFileId(), 0);
+
+    // One undo takes the paste back, Y's merged flag with it.
+    other.Undo();
+    EXPECT_EQ(ObjectBytes(other), before);
+}

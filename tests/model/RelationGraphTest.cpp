@@ -122,23 +122,44 @@ TEST(RelationGraph, QueriesOverArrowsClonesAndParents)
         {"D->B's clone would close a loop", [&] { return WouldCreateSubTypeLoop(doc, &m.Get(m.d), &m.Get(m.k1)); }, 1},
         {"a clone without original closes none", [&] { return WouldCreateSubTypeLoop(doc, &m.Get(m.d), &m.Get(m.k0)); },
          0},
-        {"no loop of main arrows", [&] { return HasSubTypeLoop(doc); }, 0},
+        {"no loop of main arrows", [&] { return HasSubTypeLoop(RelationGraphIndex(doc)); }, 0},
     });
 }
 
 // The index built once for a pass answers every id as the walks do: clones at either end, a start
-// clone with and without an original, two main arrows, ids of arrows, clones and no object.
+// clone with and without an original, two main arrows, each skipped arrow, ids of arrows, clones
+// and no object. Main flags changed after it was built are read as they now are.
 TEST(RelationGraph, TheIndexOfAPassAnswersAsTheWalks)
 {
     Family m;
     m.Arrow(2, m.k1, m.f, TRUE);
+    m.FileAt(m.e).SetMergedIntoParent(TRUE);
     const RelationGraphIndex index(m.doc);
     const WORD past = m.doc.NewObjectId();
-    for (WORD id = 0; id <= past; ++id) {
-        EXPECT_EQ(index.FindMainSubTypeRelLine(id), FindMainSubTypeRelLine(m.doc, id, 0)) << id;
-        EXPECT_EQ(index.GetParentFileComp(id), GetParentFileComp(m.doc, id)) << id;
-    }
+    const auto expectWalkAnswers = [&] {
+        for (WORD id = 0; id <= past; ++id) {
+            for (WORD skip : {WORD(0), m.toB, m.toD, m.secondToD})
+                EXPECT_EQ(index.FindMainSubTypeRelLine(id, skip), FindMainSubTypeRelLine(m.doc, id, skip))
+                    << id << " skip " << skip;
+            EXPECT_EQ(index.GetParentFileComp(id), GetParentFileComp(m.doc, id)) << id;
+            EXPECT_EQ(index.IsSubTypeChildFile(id), IsSubTypeChildFile(m.doc, id, TRUE)) << id;
+            EXPECT_EQ(index.IsSuperTypeFile(id), IsSuperTypeFile(m.doc, id, TRUE)) << id;
+            const auto* file = DYNAMIC_DOWNCAST(CFileComp, FindObject(m.doc, id));
+            if (!file)
+                continue;
+            EXPECT_EQ(index.FindTopParentFileComp(*file), FindTopParentFileComp(m.doc, *file, FALSE)) << id;
+            EXPECT_EQ(index.FindMergeTargetFileComp(*file), FindMergeTargetFileComp(m.doc, *file)) << id;
+            for (WORD ancestor = 0; ancestor <= past; ++ancestor)
+                EXPECT_EQ(index.IsAncestorFileComp(ancestor, *file), IsAncestorFileComp(m.doc, ancestor, *file))
+                    << id << " ancestor " << ancestor;
+        }
+    };
+    expectWalkAnswers();
     EXPECT_EQ(IdOf(index.GetParentFileComp(m.f)), m.b);
+    // D's first main arrow gives up the role: the second one's start becomes D's parent.
+    m.ArrowAt(m.toD).SetMainArrow(FALSE);
+    expectWalkAnswers();
+    EXPECT_EQ(IdOf(index.GetParentFileComp(m.d)), m.f);
 }
 
 // P -> Q -> R -> P over main arrows, and S hangs below Q: a document no rule would have let
@@ -161,12 +182,17 @@ void ExpectParentLoopAnswers(const CBaseDoc& doc, const ParentLoop& m)
         {"top parent: the last file before the chain repeats",
          [&] { return IdOf(FindTopParentFileComp(doc, file(m.s), TRUE)); }, m.r},
         {"merge target with every file merged", [&] { return IdOf(FindMergeTargetFileComp(doc, file(m.s))); }, m.r},
-        {"the loop is found", [&] { return HasSubTypeLoop(doc); }, 1},
+        {"the loop is found", [&] { return HasSubTypeLoop(RelationGraphIndex(doc)); }, 1},
         {"no subtype ancestor outside the loop", [&] { return IsSubTypeAncestor(doc, file(m.s), m.x); }, 0},
         {"a new arrow S->R would close a loop", [&] { return WouldCreateSubTypeLoop(doc, object(m.s), object(m.r)); },
          1},
         {"parent of P", [&] { return IdOf(GetParentFileComp(doc, m.p)); }, m.r},
         {"S has a parent", [&] { return file(m.s).HasParentFileComp(doc); }, 1},
+        {"the index: a file in the loop is its own ancestor",
+         [&] { return RelationGraphIndex(doc).IsAncestorFileComp(m.p, file(m.p)); }, 1},
+        {"the index: top parent", [&] { return IdOf(RelationGraphIndex(doc).FindTopParentFileComp(file(m.s))); }, m.r},
+        {"the index: merge target", [&] { return IdOf(RelationGraphIndex(doc).FindMergeTargetFileComp(file(m.s))); },
+         m.r},
     });
 }
 

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace CreateTableScriptTest {
 
 // Builds the script of the whole document; expects one table count.
@@ -351,6 +354,60 @@ TEST(SqlOutputFile, ProposesTheDocumentNameWithSqlSplitAtTheLastSlash)
         EXPECT_STREQ(c.folder, folder.GetString()) << c.document;
         EXPECT_STREQ(c.name, name.GetString()) << c.document;
     }
+}
+
+} // namespace CreateTableScriptTest
+
+namespace CreateTableScriptTest {
+
+// A hierarchy of main arrows: P under G, S under P through a clone of S, W under P unmerged; X
+// reaches P over a plain subtype arrow; U is a supertype file; N is merged without a parent. The
+// whole script, byte for byte, under either rule.
+TEST(CreateTableScript, AHierarchyOfSubtypeArrowsUnderEitherRule)
+{
+    DdlModel m;
+    const auto table = [&](const char* name, int y, const char* column) {
+        const WORD id = m.Table(name, (std::string("T_") + name).c_str(), "", CPoint(0, y));
+        m.Item(id, {.name = column, .keyGroup = WORD(name[0] == 'G' || name[0] == 'X' ? 1 : 0), .column = column});
+        return id;
+    };
+    const WORD g = table("G", 0, "G_ID");
+    const WORD p = table("P", -500, "P_DATA");
+    const WORD s = table("S", -1000, "S_DATA");
+    const WORD w = table("W", -1500, "W_DATA");
+    const WORD x = table("X", -2000, "X_ID");
+    const WORD u = table("U", -2500, "U_DATA");
+    const WORD n = table("N", -3000, "N_DATA");
+    m.Arrow(2, g, p, TRUE);
+    m.Arrow(3, p, m.Clone(s), TRUE);
+    m.Arrow(2, p, w, TRUE);
+    m.Arrow(2, x, p);
+    m.Arrow(4, g, u);
+    for (WORD merged : {p, s, n})
+        m.FileAt(merged).SetMergedIntoParent(TRUE);
+    const DWORD tables =
+        (DDL_TABLE_DEFAULT & ~(DDL_TABLE_PHYSICAL_FILES_ONLY | DDL_TABLE_RULE_MERGED_FLAG)) | DDL_TABLE_ALL_FILES;
+
+    // A table of the file's name with the columns, the first of them the key when named so.
+    const auto block = [](const std::string& name, std::vector<std::string> columns) {
+        std::string text = Banner(name) + "\nCREATE TABLE T_" + name + " (\n";
+        const bool keyed = columns.front().ends_with("_ID");
+        for (size_t i = 0; i < columns.size(); ++i) {
+            columns[i].resize(20, ' ');
+            text += "       " + columns[i] + " NO_DATA_TYPE" + (keyed || i + 1 < columns.size() ? ",\n" : "\n");
+        }
+        if (keyed)
+            text += "       CONSTRAINT XPK_T_" + name + "\n              PRIMARY KEY (" + name + "_ID)\n";
+        return text + ");\n";
+    };
+    // The standard rule folds every subtype into the top parent G and writes no supertype file.
+    EXPECT_EQ(Script(m, Options(tables | DDL_TABLE_RULE_STANDARD, DDL_COLUMN_DEFAULT), 3),
+              FileBytes(block("G", {"G_ID", "P_DATA", "S_DATA", "W_DATA"}) + block("X", {"X_ID"}) +
+                        block("N", {"N_DATA"})));
+    // The merged-flag rule folds S past its merged parent P into G and gives W and U tables.
+    EXPECT_EQ(Script(m, Options(tables | DDL_TABLE_RULE_MERGED_FLAG, DDL_COLUMN_DEFAULT), 5),
+              FileBytes(block("G", {"G_ID", "P_DATA", "S_DATA"}) + block("W", {"W_DATA"}) + block("X", {"X_ID"}) +
+                        block("U", {"U_DATA"}) + block("N", {"N_DATA"})));
 }
 
 } // namespace CreateTableScriptTest

@@ -1,5 +1,6 @@
 #include "tests/physical/DdlModel.h"
 
+#include "model/RelationGraphIndex.h"
 #include "physical/CreateTableDdl.h"
 #include "physical/DdlTableList.h"
 #include "physical/PhysicalNames.h"
@@ -133,30 +134,31 @@ TEST(PhysicalNames, TableAndPrimaryIndexNames)
     m.FileAt(dedicated).SetPhyControlDedicated(TRUE);
     const WORD off = m.Table("OFF");
     m.FileAt(off).SetPhysicalTarget(FALSE);
+    const RelationGraphIndex relations(m.doc);
     using namespace PhysicalNames;
 
-    EXPECT_TRUE(IsTableNameTarget(m.FileAt(two), m.doc, 0x111));
+    EXPECT_TRUE(IsTableNameTarget(m.FileAt(two), relations, 0x111));
     CreateTableName(m.FileAt(two), 0x111, "T_");
     EXPECT_EQ(DdlModel::FromUtf8("T_受注明細"), m.FileAt(two).GetTableName());
-    EXPECT_FALSE(IsTableNameTarget(m.FileAt(named), m.doc, 0x111));
-    EXPECT_TRUE(IsTableNameTarget(m.FileAt(named), m.doc, 0x1111));
-    EXPECT_FALSE(IsTableNameTarget(m.FileAt(empty), m.doc, 0x1112));
-    EXPECT_FALSE(IsTableNameTarget(m.FileAt(dedicated), m.doc, 0x1112));
-    EXPECT_FALSE(IsTableNameTarget(m.FileAt(off), m.doc, 0x1111));
-    EXPECT_TRUE(IsTableNameTarget(m.FileAt(off), m.doc, 0x1112));
+    EXPECT_FALSE(IsTableNameTarget(m.FileAt(named), relations, 0x111));
+    EXPECT_TRUE(IsTableNameTarget(m.FileAt(named), relations, 0x1111));
+    EXPECT_FALSE(IsTableNameTarget(m.FileAt(empty), relations, 0x1112));
+    EXPECT_FALSE(IsTableNameTarget(m.FileAt(dedicated), relations, 0x1112));
+    EXPECT_FALSE(IsTableNameTarget(m.FileAt(off), relations, 0x1111));
+    EXPECT_TRUE(IsTableNameTarget(m.FileAt(off), relations, 0x1112));
 
     // Index names from the table name with the suffix, or the file name behind the prefix.
-    EXPECT_TRUE(IsPrimaryIndexNameTarget(m.FileAt(named), m.doc, 0x2211));
+    EXPECT_TRUE(IsPrimaryIndexNameTarget(m.FileAt(named), relations, 0x2211));
     CreatePrimaryIndexName(m.FileAt(named), 0x2211, "XPK_", "_XPK");
     EXPECT_EQ(CString("CUSTOMER_XPK"), m.FileAt(named).GetPrimaryIndexName());
-    EXPECT_FALSE(IsPrimaryIndexNameTarget(m.FileAt(named), m.doc, 0x1211));
+    EXPECT_FALSE(IsPrimaryIndexNameTarget(m.FileAt(named), relations, 0x1211));
     CreatePrimaryIndexName(m.FileAt(named), 0x1111, "XPK_", "_XPK");
     EXPECT_EQ(DdlModel::FromUtf8("XPK_顧客"), m.FileAt(named).GetPrimaryIndexName());
     // Without a table name no index name from it.
     m.FileAt(off).SetTableName("");
-    EXPECT_FALSE(IsPrimaryIndexNameTarget(m.FileAt(off), m.doc, 0x11212));
-    EXPECT_TRUE(IsPrimaryIndexNameTarget(m.FileAt(off), m.doc, 0x11112));
-    EXPECT_FALSE(IsPrimaryIndexNameTarget(m.FileAt(dedicated), m.doc, 0x11112));
+    EXPECT_FALSE(IsPrimaryIndexNameTarget(m.FileAt(off), relations, 0x11212));
+    EXPECT_TRUE(IsPrimaryIndexNameTarget(m.FileAt(off), relations, 0x11112));
+    EXPECT_FALSE(IsPrimaryIndexNameTarget(m.FileAt(dedicated), relations, 0x11112));
 }
 
 } // namespace TableModelTest
