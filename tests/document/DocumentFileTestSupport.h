@@ -95,3 +95,12 @@ inline CString PathIn(const QTemporaryDir& dir, const char* name)
 {
     return FromFileSystemPath(dir.filePath(name).toStdString());
 }
+
+// Opens the document as the framework does: the file, then its path.
+inline BOOL OpenAsFramework(CBaseDoc& doc, const CString& path)
+{
+    if (!doc.OnOpenDocument(path))
+        return FALSE;
+    doc.SetPathName(path, FALSE);
+    return TRUE;
+}

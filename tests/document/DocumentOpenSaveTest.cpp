@@ -38,14 +38,7 @@ protected:
     }
     std::string FsPath(const CString& path) const { return ToFileSystemPath(path); }
     QByteArray Bytes(const CString& path) const { return ReadFileBytes(QString::fromStdString(FsPath(path))); }
-    // Opens the document as the framework does: the file, then its path.
-    BOOL Open(CBaseDoc& doc, const CString& path)
-    {
-        if (!doc.OnOpenDocument(path))
-            return FALSE;
-        doc.SetPathName(path, FALSE);
-        return TRUE;
-    }
+    static BOOL Open(CBaseDoc& doc, const CString& path) { return OpenAsFramework(doc, path); }
 
     FileTestApp m_app;
     CWinApp m_winApp{"test"};

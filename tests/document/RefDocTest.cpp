@@ -35,6 +35,15 @@ protected:
         EXPECT_TRUE(doc.OnSaveDocument(path));
         return path;
     }
+    // A document that refers to the file as diagram 1 only.
+    CString SaveReferenceTo(const CString& target)
+    {
+        const CString referencing = PathIn(m_dir, "main.zvr");
+        RefTestDoc doc;
+        doc.AddEntry(1, target);
+        EXPECT_TRUE(doc.OnSaveDocument(referencing));
+        return referencing;
+    }
 
     FileTestApp m_app;
     QTemporaryDir m_dir;
@@ -114,12 +123,7 @@ TEST_F(ReferencedDiagrams, ADiagramThatCannotBeReadIsReportedByItsOpen)
         if (size > 0) {
             ASSERT_TRUE(QFile::resize(brokenOnDisk, size)); // zeros after the version word
         }
-        const CString referencing = PathIn(m_dir, "main.zvr");
-        {
-            RefTestDoc doc;
-            doc.AddEntry(1, broken);
-            ASSERT_TRUE(doc.OnSaveDocument(referencing));
-        }
+        const CString referencing = SaveReferenceTo(broken);
         RefTestDoc doc;
         MessageScript script;
         ASSERT_TRUE(doc.OnOpenDocument(referencing));
@@ -136,12 +140,7 @@ TEST_F(ReferencedDiagrams, ANamedPipeIsRefusedWithoutWaiting)
 {
     const CString pipe = PathIn(m_dir, "pipe.zvr");
     ASSERT_EQ(mkfifo(ToFileSystemPath(pipe).c_str(), 0600), 0);
-    const CString referencing = PathIn(m_dir, "main.zvr");
-    {
-        RefTestDoc doc;
-        doc.AddEntry(1, pipe);
-        ASSERT_TRUE(doc.OnSaveDocument(referencing));
-    }
+    const CString referencing = SaveReferenceTo(pipe);
     RefTestDoc doc;
     MessageScript script;
     ASSERT_TRUE(doc.OnOpenDocument(referencing));

@@ -158,14 +158,7 @@ protected:
         EXPECT_TRUE(doc.OnSaveDocument(path));
         return path;
     }
-    // Opens the document as the framework does: the file, then its path.
-    static BOOL Open(CBaseDoc& doc, const CString& path)
-    {
-        if (!doc.OnOpenDocument(path))
-            return FALSE;
-        doc.SetPathName(path, FALSE);
-        return TRUE;
-    }
+    static BOOL Open(CBaseDoc& doc, const CString& path) { return OpenAsFramework(doc, path); }
 
     FileTestApp m_app;
     CWinApp m_winApp{"test"};
