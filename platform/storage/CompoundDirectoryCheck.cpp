@@ -94,6 +94,11 @@ private:
         if (m_shift < kSmallestShift || m_shift > kLargestShift)
             throw Damaged("impossible sector size 2^" + std::to_string(m_shift));
         m_sectorSize = std::uint64_t(1) << m_shift;
+        // The header fills the first sector and the directory needs another, so a sector larger
+        // than the whole file holds nothing; refused here, its size is never allocated either.
+        if (m_sectorSize > std::uint64_t(m_fileSize))
+            throw Damaged("sectors of 2^" + std::to_string(m_shift) + " bytes in a file of " +
+                          std::to_string(m_fileSize) + " bytes");
         m_fatCount = Le32(header + kFatSectorCountAt);
         m_firstDirectorySector = Le32(header + kFirstDirectorySectorAt);
         m_firstExtensionSector = Le32(header + kFirstExtensionSectorAt);

@@ -216,6 +216,11 @@ TEST(CompoundFile, DirectoriesThatLoopOrLeadNowhereAreRefused)
     const auto entries = std::uint32_t(cdb::EntryCount(valid));
     const auto id = [&](const char* name) { return std::uint32_t(cdb::EntryId(valid, name)); };
     const std::uint32_t streamStart = cdb::Link(valid, "CONTENTS", cdb::kStartSector);
+    const auto withSectorShift = [&](char shift) {
+        QByteArray bytes = valid;
+        bytes[0x1E] = shift;
+        return bytes;
+    };
     const struct
     {
         const char* what;
@@ -235,6 +240,7 @@ TEST(CompoundFile, DirectoriesThatLoopOrLeadNowhereAreRefused)
         {"entry of no known type", cdb::WithType(valid, "Zero", 0), nullptr},
         {"stream larger than the file", cdb::WithLink(valid, "CONTENTS", cdb::kStreamSize, 0x7FFFFF), nullptr},
         {"stream's own chain loops", cdb::WithNextSector(valid, streamStart, streamStart), "Block Allocation Table"},
+        {"sectors of 2^30 bytes in a small file", withSectorShift(30), "2^30"},
     };
     // The file as written reads whole.
     EXPECT_EQ(Sorted(CompoundFileReader(valid).ReadTree()).storages[0], Sorted(SampleEmbedding()));
