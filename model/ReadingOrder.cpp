@@ -5,23 +5,16 @@
 #include "objects/DrawObjects.h"
 #include "platform/afx/List.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-BOOL ReadsBefore(const CPoint& corner, const CPoint& other)
-{
-    return corner.y > other.y || (corner.y == other.y && corner.x < other.x);
-}
-
-void InsertInReadingOrder(CObList& output, CBaseObj* box)
+BOOL ReadsBefore(const CBaseObj* box, const CBaseObj* other)
 {
     const CPoint corner = box->GetTopLeft();
-    for (POSITION pos = output.GetHeadPosition(); pos; output.GetNext(pos)) {
-        if (ReadsBefore(corner, static_cast<CBaseObj*>(output.GetAt(pos))->GetTopLeft())) {
-            output.InsertBefore(pos, box);
-            return;
-        }
-    }
-    output.AddTail(box);
+    const CPoint otherCorner = other->GetTopLeft();
+    return corner.y > otherCorner.y || (corner.y == otherCorner.y && corner.x < otherCorner.x);
 }
 
 } // namespace
@@ -30,9 +23,14 @@ BOOL SortObjectsByPosition(const CObList& input, CObList& output)
 {
     output.RemoveAll();
     try {
+        std::vector<CBaseObj*> boxes;
         for (POSITION pos = input.GetHeadPosition(); pos;)
             if (CBaseObj* box = DrawObjects::AsBoxObject(input.GetNext(pos)))
-                InsertInReadingOrder(output, box);
+                boxes.push_back(box);
+        // A stable sort keeps boxes with the same corner in their input order.
+        std::stable_sort(boxes.begin(), boxes.end(), ReadsBefore);
+        for (CBaseObj* box : boxes)
+            output.AddTail(box);
         return TRUE;
     } catch (...) {
         ReportCurrentException(CString(u8"ﾒﾓﾘ不足のため、上右の整列処理ができません。"),
