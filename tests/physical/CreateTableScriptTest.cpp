@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -408,6 +409,61 @@ TEST(CreateTableScript, AHierarchyOfSubtypeArrowsUnderEitherRule)
     EXPECT_EQ(Script(m, Options(tables | DDL_TABLE_RULE_MERGED_FLAG, DDL_COLUMN_DEFAULT), 5),
               FileBytes(block("G", {"G_ID", "P_DATA", "S_DATA"}) + block("W", {"W_DATA"}) + block("X", {"X_ID"}) +
                         block("U", {"U_DATA"}) + block("N", {"N_DATA"})));
+}
+
+// The tables a script creates, each with its columns: "T_G(G_ID P_DATA) T_X(X_ID)".
+std::string Tables(const std::string& script)
+{
+    std::string tables;
+    size_t at = 0;
+    while ((at = script.find("CREATE TABLE ", at)) != std::string::npos) {
+        at += 13;
+        const size_t close = script.find(");", at);
+        std::string block = script.substr(at, close - at);
+        tables += (tables.empty() ? "" : " ") + block.substr(0, block.find(' ')) + "(";
+        std::string columns;
+        for (size_t line = block.find("\n       "); line != std::string::npos; line = block.find("\n       ", line)) {
+            line += 8;
+            const std::string column = block.substr(line, block.find(' ', line) - line);
+            if (column != "CONSTRAINT" && !column.empty())
+                columns += (columns.empty() ? "" : " ") + column;
+        }
+        tables += columns + ")";
+    }
+    return tables;
+}
+
+// A chain of main arrows G -> A -> B -> C -> D (B merged into A, D into C, C not) with K under B:
+// each rule folds the chain as far as it goes. Closing a loop D -> G refuses the script.
+TEST(CreateTableScript, AChainOfSubtypesFoldsAsFarAsItGoesAndALoopRefuses)
+{
+    DdlModel m;
+    std::map<char, WORD> ids;
+    int y = 0;
+    for (const char name : std::string("GABCDK")) {
+        const std::string column = name + std::string(name == 'G' ? "_ID" : "_DATA");
+        ids[name] = m.Table(std::string(1, name).c_str(), (std::string("T_") + name).c_str(), "", CPoint(0, y -= 500));
+        m.Item(ids[name], {.name = column.c_str(), .keyGroup = WORD(name == 'G' ? 1 : 0), .column = column.c_str()});
+    }
+    for (const char* pair : {"GA", "AB", "BC", "CD", "BK"})
+        m.Arrow(2, ids[pair[0]], ids[pair[1]], TRUE);
+    for (char merged : {'B', 'D'})
+        m.FileAt(ids[merged]).SetMergedIntoParent(TRUE);
+    const DWORD tables =
+        (DDL_TABLE_DEFAULT & ~(DDL_TABLE_PHYSICAL_FILES_ONLY | DDL_TABLE_RULE_MERGED_FLAG)) | DDL_TABLE_ALL_FILES;
+    const DdlOptions standard = Options(tables | DDL_TABLE_RULE_STANDARD, DDL_COLUMN_DEFAULT);
+    const DdlOptions merged = Options(tables | DDL_TABLE_RULE_MERGED_FLAG, DDL_COLUMN_DEFAULT);
+    EXPECT_EQ(Tables(Script(m, standard)), "T_G(G_ID A_DATA B_DATA C_DATA D_DATA K_DATA)");
+    EXPECT_EQ(Tables(Script(m, merged)), "T_G(G_ID) T_A(A_DATA B_DATA) T_C(C_DATA D_DATA) T_K(K_DATA)");
+
+    m.Arrow(2, ids['D'], ids['G'], TRUE);
+    for (const DdlOptions& options : {standard, merged}) {
+        MessageScript messages;
+        CString script;
+        EXPECT_EQ(CreateTableDdl::BuildCreateTableScript(m.doc, *m.doc.GetObjectList(), m.types, options, TRUE, script),
+                  -1);
+        EXPECT_EQ(messages.Texts().size(), 1u);
+    }
 }
 
 } // namespace CreateTableScriptTest
