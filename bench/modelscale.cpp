@@ -16,8 +16,10 @@
 //
 // The commands of the last sections run in the editor's main window (see there), as the program
 // runs them: the update imports of an export left unchanged, half edited or wholly edited, the
-// CREATE TABLE script, pastes, the repaint, the whole picture and the exports of a model in subtype
-// groups, and a spreadsheet run with and without its progress dialog. The sections before keep
+// CREATE TABLE script (also of one subtype chain), pastes, the repaint, the whole picture and the
+// exports of a model in subtype groups, deleting such a model whole with and without its children
+// merged and deleting one merged parent, and a spreadsheet run with and without its progress
+// dialog. The sections before keep
 // their own frame and 25 % zoom, so that their figures stay comparable with earlier ones.
 //
 // Run each size and order in a fresh process (--benchmark_filter), a few times, and take the
@@ -36,6 +38,7 @@
 #include "foundation/CommandIds.h"
 #include "model/DataModelClasses.h"
 #include "model/ExcelExportContext.h"
+#include "model/RelationGraph.h"
 #include "objects/BaseObj.h"
 #include "objects/CopyList.h"
 #include "objects/DrawObjects.h"
@@ -736,10 +739,11 @@ void EditorSizesAndOrders(benchmark::internal::Benchmark* bench)
 }
 
 // The model as it is filled: plain (each file joined to the next by a 1:N arrow), in subtype groups
-// of five (four files each the subtype of the group's first by its main arrow), with a dedicated
-// physical-control file after the others that every other file names, or with a clone of every
-// file after the files.
-enum class Shape { Plain, SubTypes, ControlFile, Clones };
+// of five (four files each the subtype of the group's first by its main arrow), the same with those
+// four merged into their parent as connecting their main arrows leaves them, with a dedicated
+// physical-control file after the others that every other file names, with a clone of every file
+// after the files, or one subtype chain (each file the main subtype child of the one before).
+enum class Shape { Plain, SubTypes, MergedSubTypes, ControlFile, Clones, Chain };
 
 // Opens the document's pages wide enough for its model and shows it.
 void ShowFilled(CZivraView& view)
@@ -757,9 +761,14 @@ class EditorModel
 public:
     explicit EditorModel(const benchmark::State& state, Shape shape = Shape::Plain) : m_view(&m_editor.NewDocument())
     {
+        const bool groups = shape == Shape::SubTypes || shape == Shape::MergedSubTypes;
         m_files = FillModel(Doc(), int(state.range(0)), kCommandItemsPerFile, OrderArg(state), References::RkeyItems,
-                            shape == Shape::SubTypes ? kSubTypeGroup : 0);
+                            groups ? kSubTypeGroup : 0);
         GivePhysicalNames(m_files);
+        if (shape == Shape::MergedSubTypes)
+            MergeChildren();
+        if (shape == Shape::Chain)
+            MakeChain();
         if (shape == Shape::ControlFile)
             AddControlFile();
         if (shape == Shape::Clones)
@@ -786,6 +795,25 @@ public:
     }
 
 private:
+    // Every file at the end of a main subtype arrow is merged into its parent.
+    void MergeChildren()
+    {
+        RelationGraph::ForEachObjectOf<CRelLineObj>(Doc(), [&](const CRelLineObj& arrow) {
+            if (arrow.IsMainArrow() && arrow.IsSubTypeKind())
+                DYNAMIC_DOWNCAST(CFileComp, RelationGraph::FindObject(Doc(), arrow.GetEndObjectId()))
+                    ->SetMergedIntoParent(TRUE);
+        });
+    }
+
+    // Each 1:N arrow from a file to the next becomes the next file's main subtype arrow.
+    void MakeChain()
+    {
+        RelationGraph::ForEachObjectOf<CRelLineObj>(Doc(), [](CRelLineObj& arrow) {
+            arrow.SetKind(CRelLineObj::KIND_SUBTYPE);
+            arrow.SetMainArrow(TRUE);
+        });
+    }
+
     void AddControlFile()
     {
         CUndoStep step(&Doc());
@@ -941,6 +969,40 @@ BENCHMARK(BM_EditorCreateTableScript<Shape::Plain>)
 BENCHMARK(BM_EditorCreateTableScript<Shape::SubTypes>)
     ->Name("BM_EditorCreateTableScriptSubTypes")
     ->Apply(EditorSizesAndOrders);
+
+BENCHMARK(BM_EditorCreateTableScript<Shape::Chain>)
+    ->Name("BM_EditorCreateTableScriptChain")
+    ->Apply(EditorSizesAndOrders);
+
+// Everything selected and deleted, as the delete command does it, in a model of subtype groups with
+// and without the children merged.
+template <Shape shape>
+void BM_EditorDeleteModel(benchmark::State& state)
+{
+    EditorModel model(state, shape);
+    TimeOnSelection(
+        state, model, [](CZivraView& view) { view.DeleteSelection(); },
+        [&](BOOL modified) {
+            return modified && model.Doc().GetObjectList()->IsEmpty() ? nullptr : "the model was not deleted";
+        });
+}
+BENCHMARK(BM_EditorDeleteModel<Shape::MergedSubTypes>)
+    ->Name("BM_EditorDeleteMergedSubTypes")
+    ->Apply(EditorSizesAndOrders);
+BENCHMARK(BM_EditorDeleteModel<Shape::SubTypes>)->Name("BM_EditorDeleteSubTypes")->Apply(EditorSizesAndOrders);
+
+// The first file alone (a group's parent, its children merged) selected and deleted.
+void BM_EditorDeleteOneMergedParent(benchmark::State& state)
+{
+    EditorModel model(state, Shape::MergedSubTypes);
+    CZivraView& view = model.View();
+    CFileComp* first = model.Files().front();
+    const INT_PTR count = model.Doc().GetObjectList()->GetCount();
+    TimeCommand(
+        state, view, [&] { view.AppendToSelection(first); }, [&] { view.DeleteSelection(); },
+        [&] { return model.Doc().GetObjectList()->GetCount() < count ? nullptr : "the file was not deleted"; });
+}
+BENCHMARK(BM_EditorDeleteOneMergedParent)->Apply(EditorSizesAndOrders);
 
 // Everything selected, copied and pasted into the same document or into a new one.
 template <Shape shape, bool newDocument>
