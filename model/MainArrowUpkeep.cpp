@@ -3,6 +3,7 @@
 #include "document/BaseDoc.h"
 #include "model/FileClone.h"
 #include "model/FileComp.h"
+#include "model/ListedRelations.h"
 #include "model/ModelEdits.h"
 #include "model/RelLineObj.h"
 #include "model/RelationGraph.h"
@@ -25,12 +26,13 @@ WORD EndFileId(const CBaseDoc& doc, WORD objectId)
 
 // The arrow lets go of what it held through the clone of the file: the main role, handed over for
 // the file it ends at, and a discriminator naming the original.
-void ReleaseArrowFromClone(CBaseDoc& doc, CRelLineObj& arrow, WORD handOverFileId, WORD originalId)
+void ReleaseArrowFromClone(CBaseDoc& doc, CRelLineObj& arrow, WORD handOverFileId, WORD originalId,
+                           const NamingIndex* index)
 {
     if (arrow.IsMainArrow()) {
         ChangeRecorded(doc, arrow, [](CRelLineObj& changed) { changed.SetMainArrow(FALSE); });
         if (arrow.IsSubTypeKind() && handOverFileId != 0)
-            HandOverMainSubTypeArrow(doc, handOverFileId, arrow.GetKind(), arrow.GetObjectId());
+            HandOverMainSubTypeArrow(doc, handOverFileId, arrow.GetKind(), arrow.GetObjectId(), index);
     }
     if (arrow.IsSubTypeKind() && originalId != 0 && arrow.IsDiscriminatorFile(originalId))
         ChangeRecorded(doc, arrow, [](CRelLineObj& changed) {
@@ -41,7 +43,7 @@ void ReleaseArrowFromClone(CBaseDoc& doc, CRelLineObj& arrow, WORD handOverFileI
 
 } // namespace
 
-BOOL HandOverMainSubTypeArrow(CBaseDoc& doc, WORD endId, WORD kind, WORD losingArrowId)
+BOOL HandOverMainSubTypeArrow(CBaseDoc& doc, WORD endId, WORD kind, WORD losingArrowId, const NamingIndex* index)
 {
     if (!CRelLineObj::IsSubTypeKindCode(kind))
         return FALSE;
@@ -49,7 +51,7 @@ BOOL HandOverMainSubTypeArrow(CBaseDoc& doc, WORD endId, WORD kind, WORD losingA
     if (fileId == 0)
         return FALSE;
     CRelLineObj* heir =
-        RelationGraph::FindRelLineEndingAtIf(doc, fileId, losingArrowId, [&](const CRelLineObj& arrow, BOOL) {
+        ListedRelations::FindRelLineEndingAtIf(doc, index, fileId, losingArrowId, [&](const CRelLineObj& arrow, BOOL) {
             return arrow.GetKind() == kind && RelationGraph::StandsForFile(FindObject(doc, arrow.GetStartObjectId()));
         });
     auto* file = DYNAMIC_DOWNCAST(CFileComp, FindObject(doc, fileId));
@@ -86,7 +88,7 @@ BOOL SetMainSubTypeArrow(CBaseDoc& doc, WORD childId, WORD arrowId)
     return TRUE;
 }
 
-BOOL DetachFileCloneOriginal(CBaseDoc& doc, CFileClone& clone)
+BOOL DetachFileCloneOriginal(CBaseDoc& doc, CFileClone& clone, const NamingIndex* index)
 {
     const WORD originalId = clone.GetOriginalFileId();
     if (originalId == 0)
@@ -95,17 +97,13 @@ BOOL DetachFileCloneOriginal(CBaseDoc& doc, CFileClone& clone)
     // its own arrows through it.
     ChangeRecorded(doc, clone, [](CFileClone& changed) { changed.ClearOriginalFile(); });
     const WORD cloneId = clone.GetObjectId();
-    std::vector<CRelLineObj*> arrows;
-    RelationGraph::ForEachObjectOf<CRelLineObj>(doc, [&](CRelLineObj& arrow) {
-        if (arrow.GetEndObjectId() == cloneId || arrow.GetStartObjectId() == cloneId)
-            arrows.push_back(&arrow);
-    });
+    const std::vector<CRelLineObj*> arrows = ListedRelations::RelLinesAt(doc, index, cloneId);
     for (CRelLineObj* arrow : arrows)
         if (arrow->GetEndObjectId() == cloneId)
-            ReleaseArrowFromClone(doc, *arrow, originalId, originalId);
+            ReleaseArrowFromClone(doc, *arrow, originalId, originalId, index);
     for (CRelLineObj* arrow : arrows)
         if (arrow->GetStartObjectId() == cloneId && arrow->GetEndObjectId() != cloneId)
-            ReleaseArrowFromClone(doc, *arrow, arrow->GetEndObjectId(), originalId);
+            ReleaseArrowFromClone(doc, *arrow, arrow->GetEndObjectId(), originalId, index);
     return TRUE;
 }
 

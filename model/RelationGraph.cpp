@@ -7,6 +7,7 @@
 #include "platform/ui/Controls.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 namespace RelationGraph {
@@ -54,7 +55,8 @@ RelLineTest KindChildTest(const CBaseDoc& doc, BOOL withClones, IsKind isKind)
 std::vector<CFileComp*> ParentChain(const CFileComp& file, const ParentLookup& parentOf)
 {
     std::vector<CFileComp*> chain;
-    for (CFileComp* parent = parentOf(file.GetObjectId()); parent && std::ranges::find(chain, parent) == chain.end();
+    std::unordered_set<const CFileComp*> seen;
+    for (CFileComp* parent = parentOf(file.GetObjectId()); parent && seen.insert(parent).second;
          parent = parentOf(parent->GetObjectId()))
         chain.push_back(parent);
     return chain;

@@ -8,6 +8,8 @@
 #include "model/RelationGraph.h"
 #include "model/RelationGraphIndex.h"
 
+#include <cstddef>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -97,12 +99,35 @@ BOOL WouldCreateSubTypeLoop(const CBaseDoc& doc, CObject* start, CObject* end)
 
 BOOL HasSubTypeLoop(const RelationGraphIndex& relations)
 {
+    // A file is its own ancestor when it lies on a loop of the parent ids. Each id is followed once:
+    // the ids of a walk not yet finished stand in it by their place, and a walk that meets one of
+    // them has closed a loop through it and the ids after it.
+    std::unordered_map<WORD, size_t> inWalk;
+    std::unordered_set<WORD> finished, inLoop;
+    const auto followFrom = [&](WORD id) {
+        std::vector<WORD> walk;
+        for (; id != 0 && !finished.contains(id) && !inWalk.contains(id);) {
+            inWalk.emplace(id, walk.size());
+            walk.push_back(id);
+            const CFileComp* parent = relations.GetParentFileComp(id);
+            id = parent ? parent->GetObjectId() : 0;
+        }
+        if (const auto closed = inWalk.find(id); closed != inWalk.end())
+            inLoop.insert(walk.begin() + std::ptrdiff_t(closed->second), walk.end());
+        for (const WORD walked : walk) {
+            inWalk.erase(walked);
+            finished.insert(walked);
+        }
+    };
     const CBaseDoc& doc = relations.Document();
     return RelationGraph::FindObjectOf<CRelLineObj>(doc, [&](const CRelLineObj& arrow) {
                if (!arrow.IsSubTypeKind())
                    return false;
                const CFileComp* file = RelationGraph::ResolveFileComp(doc, FindObject(doc, arrow.GetEndObjectId()));
-               return file && relations.IsAncestorFileComp(file->GetObjectId(), *file);
+               if (!file)
+                   return false;
+               followFrom(file->GetObjectId());
+               return inLoop.contains(file->GetObjectId());
            }) != nullptr;
 }
 

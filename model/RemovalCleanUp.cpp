@@ -1,9 +1,12 @@
 #include "model/RemovalCleanUp.h"
 
 #include "document/BaseDoc.h"
+#include "document/SaveList.h"
+#include "document/SaveObj.h"
 #include "model/FileClone.h"
 #include "model/FileComp.h"
 #include "model/FileImplObj.h"
+#include "model/ListedRelations.h"
 #include "model/MainArrowUpkeep.h"
 #include "model/ModelEdits.h"
 #include "model/NamingIndex.h"
@@ -35,13 +38,67 @@ private:
     NamingIndex& m_index;
 };
 
+// The merged files that a walk for the removed file must look at for a parent they may have lost:
+// those named by the step's records since its previous removal of a file (whose walk looked at
+// every merged file that had no parent then), and the ends of the arrows from the file and its
+// clones. FALSE when every merged file must be looked at: no file was removed before in the step,
+// or the step holds a record that does not tell which file it touched.
+BOOL FindMergedFilesToCheck(CBaseDoc& doc, const NamingIndex& index, const CFileComp& removed,
+                            std::vector<CObject*>& files)
+{
+    const CSaveList* step = doc.GetCurrentUndoStep();
+    POSITION pos = step ? step->GetTailPosition() : nullptr;
+    if (!pos || static_cast<const CSaveObj*>(step->GetPrev(pos))->GetObject() != &removed)
+        return FALSE;
+    std::vector<WORD> ids;
+    // The file an arrow ends at: its end object, or that clone's original.
+    const auto addEndFile = [&](const CRelLineObj& arrow) {
+        ids.push_back(arrow.GetEndObjectId());
+        ids.push_back(RelationGraph::ResolveFileId(index.FindObject(arrow.GetEndObjectId())));
+    };
+    const auto addArrowsFrom = [&](WORD startId) {
+        for (CObject* object : index.GetNamingObjects(startId, NamingIndex::kArrowEnd))
+            if (const auto* arrow = DYNAMIC_DOWNCAST(CRelLineObj, object);
+                arrow && arrow->GetStartObjectId() == startId)
+                addEndFile(*arrow);
+    };
+    const WORD removedId = removed.GetObjectId();
+    addArrowsFrom(removedId);
+    for (CObject* object : index.GetNamingObjects(removedId, NamingIndex::kClone))
+        addArrowsFrom(DrawObjects::GetObjectId(object));
+    BOOL found = FALSE;
+    while (pos && !found) {
+        const auto* record = static_cast<const CSaveObj*>(step->GetPrev(pos));
+        const CObject* held = record->GetObject();
+        if (record->GetKind() != CSaveObj::kindChanged && record->GetKind() != CSaveObj::kindDeleted)
+            return FALSE;
+        if (const auto* arrow = DYNAMIC_DOWNCAST(CRelLineObj, held)) {
+            addEndFile(*arrow);
+        } else if (const auto* clone = DYNAMIC_DOWNCAST(CFileClone, held)) {
+            ids.push_back(clone->GetOriginalFileId());
+            addArrowsFrom(clone->GetObjectId());
+        } else if (const auto* file = DYNAMIC_DOWNCAST(CFileComp, held)) {
+            ids.push_back(file->GetObjectId());
+            found = record->GetKind() == CSaveObj::kindDeleted;
+        }
+    }
+    for (const WORD id : ids) {
+        auto* file = DYNAMIC_DOWNCAST(CFileComp, index.FindObject(id));
+        if (file && file->GetMergedIntoParent())
+            files.push_back(file);
+    }
+    return found;
+}
+
 // Visits, in drawing order, every object of a walk over the list as it stands that can have to do
-// with the id: those that name it by the kinds given at the start, and any object further on that
-// a change on the way touched. Every other object of the walk would be passed over anyway.
+// with the id: those that name it by the kinds given at the start, the objects given, and any object
+// further on that a change on the way touched. Every other object of the walk would be passed over
+// anyway.
 // Without an index (no open step) the walk takes the whole list as it stands: the clean-ups remove
 // objects while they walk it.
 template <class Visit>
-void VisitObjectsNaming(CBaseDoc& doc, WORD id, NamingIndex::Kinds kinds, Visit visit)
+void VisitObjectsNaming(CBaseDoc& doc, WORD id, NamingIndex::Kinds kinds, const std::vector<CObject*>& also,
+                        Visit visit)
 {
     NamingIndex* index = NamingIndex::For(doc);
     if (!index) {
@@ -51,6 +108,8 @@ void VisitObjectsNaming(CBaseDoc& doc, WORD id, NamingIndex::Kinds kinds, Visit 
     }
     std::set<std::pair<size_t, CObject*>> pending;
     for (CObject* object : index->GetNamingObjects(id, kinds))
+        pending.emplace(index->GetRank(object), object);
+    for (CObject* object : also)
         pending.emplace(index->GetRank(object), object);
     size_t seen = index->GetChangeCount();
     const WalkGuard walk(*index);
@@ -74,31 +133,6 @@ CObject* FindListedObject(CBaseDoc& doc, WORD objectId)
     return index ? index->FindObject(objectId) : FindObject(doc, objectId);
 }
 
-// Some supertype arrow in the list ends at the file or at a clone of it, starting at an object in
-// the list that is not a clone without an original: through the index when there is one.
-BOOL IsListedSuperTypeFile(CBaseDoc& doc, WORD fileId)
-{
-    const NamingIndex* index = NamingIndex::For(doc);
-    if (!index)
-        return RelationGraph::IsSuperTypeFile(doc, fileId, TRUE);
-    std::vector<WORD> ends{fileId};
-    for (CObject* object : index->GetNamingObjects(fileId, NamingIndex::kClone))
-        if (const auto* clone = STATIC_DOWNCAST(CFileClone, object); clone->IsCloneOf(fileId))
-            ends.push_back(clone->GetObjectId());
-    for (const WORD end : ends) {
-        for (CObject* object : index->GetNamingObjects(end, NamingIndex::kArrowEnd)) {
-            const auto* arrow = STATIC_DOWNCAST(CRelLineObj, object);
-            if (arrow->GetEndObjectId() != end || !arrow->IsSuperTypeKind())
-                continue;
-            const CObject* start = index->FindObject(arrow->GetStartObjectId());
-            const auto* startClone = DYNAMIC_DOWNCAST(CFileClone, start);
-            if (start && (!startClone || startClone->HasOriginalFile()))
-                return TRUE;
-        }
-    }
-    return FALSE;
-}
-
 void ClearLinkTo(CBaseDoc& doc, CObject* object, WORD removedId)
 {
     CBaseObj* box = DrawObjects::AsBoxObject(object);
@@ -116,7 +150,7 @@ void RemoveDependent(CBaseDoc& doc, CObject& object)
 // Another conceptual file lets go of the removed one.
 void ForgetRemovedFile(CBaseDoc& doc, CFileComp& file, WORD removedId)
 {
-    if (file.GetMergedIntoParent() && !file.HasParentFileComp(doc))
+    if (file.GetMergedIntoParent() && !ListedRelations::HasParentFile(doc, NamingIndex::For(doc), file.GetObjectId()))
         ChangeRecorded(doc, file, [](CFileComp& changed) { changed.SetMergedIntoParent(FALSE); });
     // The marks the clearing sets are cleared again: the next clean-up of the same removal must
     // find every mark clear.
@@ -147,9 +181,17 @@ BOOL CleanUpRemovedFileComp(CBaseDoc& doc, const CFileComp& file)
     const WORD removedId = file.GetObjectId();
     if (removedId == 0)
         return TRUE;
+    // A merged file that has lost its parent lets go of the merge when the next file goes.
+    NamingIndex::Kinds kinds = NamingIndex::kEveryReference | NamingIndex::kMergedFile;
+    std::vector<CObject*> mergedFiles;
+    if (const NamingIndex* index = NamingIndex::For(doc);
+        index && FindMergedFilesToCheck(doc, *index, file, mergedFiles))
+        kinds &= ~NamingIndex::kMergedFile;
+    else
+        mergedFiles.clear();
     // Each object is looked at once, before anything below can remove it; what the removals take
     // with them is never an object further on that still needs looking at.
-    VisitObjectsNaming(doc, removedId, NamingIndex::kEveryReference | NamingIndex::kMergedFile, [&](CObject& visited) {
+    VisitObjectsNaming(doc, removedId, kinds, mergedFiles, [&](CObject& visited) {
         CObject* object = &visited;
         if (auto* other = DYNAMIC_DOWNCAST(CFileComp, object)) {
             ForgetRemovedFile(doc, *other, removedId);
@@ -177,14 +219,14 @@ BOOL CleanUpRemovedFileComp(CBaseDoc& doc, const CFileComp& file)
 
 BOOL CleanUpCloneOfRemovedFile(CBaseDoc& doc, CFileClone& clone)
 {
-    return MainArrowUpkeep::DetachFileCloneOriginal(doc, clone);
+    return MainArrowUpkeep::DetachFileCloneOriginal(doc, clone, NamingIndex::For(doc));
 }
 
 BOOL CleanUpRemovedFileClone(CBaseDoc& doc, const CFileClone& clone)
 {
     const WORD cloneId = clone.GetObjectId();
     const WORD originalId = clone.GetOriginalFileId();
-    VisitObjectsNaming(doc, cloneId, NamingIndex::kEveryReference, [&](CObject& object) {
+    VisitObjectsNaming(doc, cloneId, NamingIndex::kEveryReference, {}, [&](CObject& object) {
         auto* arrow = DYNAMIC_DOWNCAST(CRelLineObj, &object);
         if (!arrow) {
             ClearLinkTo(doc, &object, cloneId);
@@ -200,7 +242,8 @@ BOOL CleanUpRemovedFileClone(CBaseDoc& doc, const CFileClone& clone)
         if (arrow->IsMainArrow() && arrow->IsSubTypeKind()) {
             const WORD endId = fromClone ? arrow->GetEndObjectId() : originalId;
             if (endId != cloneId && endId != 0)
-                MainArrowUpkeep::HandOverMainSubTypeArrow(doc, endId, arrow->GetKind(), arrow->GetObjectId());
+                MainArrowUpkeep::HandOverMainSubTypeArrow(doc, endId, arrow->GetKind(), arrow->GetObjectId(),
+                                                          NamingIndex::For(doc));
         }
         doc.RemoveObject(arrow);
     });
@@ -210,7 +253,7 @@ BOOL CleanUpRemovedFileClone(CBaseDoc& doc, const CFileClone& clone)
 BOOL CleanUpRemovedRelLine(CBaseDoc& doc, const CRelLineObj& arrow)
 {
     const WORD arrowId = arrow.GetObjectId();
-    VisitObjectsNaming(doc, arrowId, NamingIndex::kEveryReference,
+    VisitObjectsNaming(doc, arrowId, NamingIndex::kEveryReference, {},
                        [&](CObject& object) { ClearLinkTo(doc, &object, arrowId); });
     // The end file: a conceptual file, or a clone's original. Nothing more for an end that is gone
     // (its own removal is under way) or a clone without an original.
@@ -219,11 +262,11 @@ BOOL CleanUpRemovedRelLine(CBaseDoc& doc, const CRelLineObj& arrow)
     if (fileId == 0)
         return TRUE;
     if (arrow.IsMainArrow() && arrow.IsSubTypeKind())
-        MainArrowUpkeep::HandOverMainSubTypeArrow(doc, fileId, arrow.GetKind(), arrowId);
+        MainArrowUpkeep::HandOverMainSubTypeArrow(doc, fileId, arrow.GetKind(), arrowId, NamingIndex::For(doc));
     auto* file = DYNAMIC_DOWNCAST(CFileComp, FindListedObject(doc, fileId));
     if (!file)
         return TRUE;
-    if (IsListedSuperTypeFile(doc, fileId)) {
+    if (ListedRelations::IsSuperTypeFile(doc, NamingIndex::For(doc), fileId)) {
         if (file->IsPhysicalTarget() || file->GetMergedIntoParent())
             ChangeRecorded(doc, *file, [](CFileComp& changed) {
                 changed.SetPhysicalTarget(FALSE);

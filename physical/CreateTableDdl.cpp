@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace CreateTableDdl {
 
@@ -41,12 +42,48 @@ BOOL TakesOwnTable(const RelationGraphIndex& relations, const CFileComp& file, B
                     : !(hasParent && file.GetMergedIntoParent());
 }
 
+// The fold targets found so far in a run, by file.
+using FoldTargets = std::unordered_map<const CFileComp*, const CFileComp*>;
+
+// The top parent (standard rule) or merge target of the file. A file whose parent folds on upward
+// has that parent's target, so every file of a walk takes the answer its end found, and a chain is
+// walked once for all its files. A walk that comes round to a file again asks the loop-safe walk of
+// the file itself and keeps nothing.
+const CFileComp* ChainTarget(const RelationGraphIndex& relations, const CFileComp& file, BOOL standard,
+                             FoldTargets& known)
+{
+    std::vector<const CFileComp*> walk;
+    std::unordered_set<const CFileComp*> seen{&file};
+    const CFileComp* target = nullptr;
+    for (const CFileComp* at = &file;;) {
+        if (const auto found = known.find(at); found != known.end()) {
+            target = found->second;
+            break;
+        }
+        walk.push_back(at);
+        const CFileComp* parent = relations.GetParentFileComp(at->GetObjectId());
+        if (!parent)
+            break;
+        if (!relations.GetParentFileComp(parent->GetObjectId()) || (!standard && !parent->GetMergedIntoParent())) {
+            target = parent;
+            break;
+        }
+        if (!seen.insert(parent).second)
+            return standard ? relations.FindTopParentFileComp(file) : relations.FindMergeTargetFileComp(file);
+        at = parent;
+    }
+    for (const CFileComp* walked : walk)
+        known.emplace(walked, target);
+    return target;
+}
+
 // The file whose table takes in the subordinate file, or null when the file is not subordinate.
-const CFileComp* FoldTarget(const RelationGraphIndex& relations, const CFileComp& file, BOOL standard)
+const CFileComp* FoldTarget(const RelationGraphIndex& relations, const CFileComp& file, BOOL standard,
+                            FoldTargets& known)
 {
     if (!relations.IsSubTypeChildFile(file.GetObjectId()) || (!standard && !file.GetMergedIntoParent()))
         return nullptr;
-    return standard ? relations.FindTopParentFileComp(file) : relations.FindMergeTargetFileComp(file);
+    return ChainTarget(relations, file, standard, known);
 }
 
 template <class Visit>
@@ -76,10 +113,11 @@ int SelectByRule(const CBaseDoc& doc, const CObList& selected, CObList& output, 
         std::unordered_set<const CObject*> chosen;
         for (POSITION pos = selected.GetHeadPosition(); pos;)
             chosen.insert(selected.GetNext(pos));
+        FoldTargets known;
         ForEachFile(*doc.GetObjectList(), [&](CFileComp& file) {
             if (!PassesCommonTests(file, tableOptions))
                 return;
-            const CFileComp* head = FoldTarget(relations, file, standard);
+            const CFileComp* head = FoldTarget(relations, file, standard, known);
             if (head && chosen.contains(head))
                 output.AddTail(&file);
         });
@@ -111,10 +149,11 @@ int BuildTables(const RelationGraphIndex& relations, const CObList& files, CDdlT
         }
     });
     if (!failed && count > 0) {
+        FoldTargets known;
         ForEachFile(files, [&](CFileComp& file) {
             if (failed || !PassesCommonTests(file, tableOptions))
                 return;
-            const CFileComp* head = FoldTarget(relations, file, standard);
+            const CFileComp* head = FoldTarget(relations, file, standard, known);
             const auto table = head ? tableOf.find(head) : tableOf.end();
             if (table != tableOf.end() && !table->second->AddFileCompInclude(&file))
                 failed = TRUE;
