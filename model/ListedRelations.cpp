@@ -6,42 +6,36 @@
 #include "model/RelLineObj.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace ListedRelations {
 
-namespace {
-
-// The listed arrows that name the id as an end, by their place in the drawing order.
-void AddArrowsNaming(const NamingIndex& index, WORD id, std::vector<std::pair<size_t, CRelLineObj*>>& arrows)
-{
-    for (CObject* object : index.GetNamingObjects(id, NamingIndex::kArrowEnd))
-        if (auto* arrow = DYNAMIC_DOWNCAST(CRelLineObj, object))
-            arrows.emplace_back(index.GetRank(arrow), arrow);
-}
-
-} // namespace
-
-CRelLineObj* FindRelLineEndingAtIf(const CBaseDoc& doc, const NamingIndex* index, WORD fileId, WORD skipId, const RelationGraph::RelLineTest& test)
+CRelLineObj* FindRelLineEndingAtIf(const CBaseDoc& doc, const NamingIndex* index, WORD fileId, WORD skipId,
+                                   const RelationGraph::RelLineTest& test)
 {
     if (fileId == 0)
         return nullptr;
-    std::vector<WORD> ends{fileId};
-    if (index)
-        for (CObject* object : index->GetNamingObjects(fileId, NamingIndex::kClone))
-            if (const auto* clone = DYNAMIC_DOWNCAST(CFileClone, object); clone && clone->IsCloneOf(fileId))
-                ends.push_back(clone->GetObjectId());
-    // An arrow whose end id is 0 ends at a clone without an id: the index names nothing by 0.
-    if (!index || std::ranges::find(ends, WORD(0)) != ends.end())
+    if (!index)
         return RelationGraph::FindRelLineEndingAtIf(doc, fileId, skipId, test);
-    std::vector<std::pair<size_t, CRelLineObj*>> arrows;
-    for (const WORD end : ends)
-        AddArrowsNaming(*index, end, arrows);
-    std::ranges::sort(arrows);
-    for (const auto& [rank, arrow] : arrows) {
-        const WORD endId = arrow->GetEndObjectId();
-        if (arrow->GetObjectId() != skipId && std::ranges::find(ends, endId) != ends.end() &&
-            test(*arrow, endId == fileId))
+    // The arrows at the file and its clones, in drawing order: those of the clones are merged in.
+    std::vector<CObject*> arrows = index->GetNamingObjects(fileId, NamingIndex::kArrowEnd | NamingIndex::kClone);
+    std::vector<WORD> cloneIds;
+    for (size_t i = 0, named = arrows.size(); i < named; ++i)
+        if (const auto* clone = DYNAMIC_DOWNCAST(CFileClone, arrows[i]); clone && clone->IsCloneOf(fileId)) {
+            // An arrow whose end id is 0 ends at a clone without an id: the index names nothing by 0.
+            if (clone->GetObjectId() == 0)
+                return RelationGraph::FindRelLineEndingAtIf(doc, fileId, skipId, test);
+            cloneIds.push_back(clone->GetObjectId());
+            const std::vector<CObject*> more = index->GetNamingObjects(clone->GetObjectId(), NamingIndex::kArrowEnd);
+            arrows.insert(arrows.end(), more.begin(), more.end());
+        }
+    if (!cloneIds.empty())
+        std::ranges::sort(arrows, {}, [&](const CObject* object) { return index->GetRank(object); });
+    for (CObject* object : arrows) {
+        auto* arrow = DYNAMIC_DOWNCAST(CRelLineObj, object);
+        const WORD endId = arrow ? arrow->GetEndObjectId() : 0;
+        const bool direct = endId == fileId;
+        if (arrow && arrow->GetObjectId() != skipId &&
+            (direct || std::ranges::find(cloneIds, endId) != cloneIds.end()) && test(*arrow, direct))
             return arrow;
     }
     return nullptr;

@@ -18,7 +18,8 @@ namespace ListedRelations {
 
 // As RelationGraph::FindRelLineEndingAtIf: the first listed arrow in drawing order, other than the
 // skipped one, that ends at the file or one of its clones and passes the test.
-CRelLineObj* FindRelLineEndingAtIf(const CBaseDoc& doc, const NamingIndex* index, WORD fileId, WORD skipId, const RelationGraph::RelLineTest& test);
+CRelLineObj* FindRelLineEndingAtIf(const CBaseDoc& doc, const NamingIndex* index, WORD fileId, WORD skipId,
+                                   const RelationGraph::RelLineTest& test);
 // As CFileComp::HasParentFileComp.
 BOOL HasParentFile(const CBaseDoc& doc, const NamingIndex* index, WORD fileId);
 // As RelationGraph::IsSuperTypeFile with clones.

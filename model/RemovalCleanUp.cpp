@@ -15,7 +15,8 @@
 #include "objects/BaseObj.h"
 #include "objects/DrawObjects.h"
 
-#include <set>
+#include <functional>
+#include <queue>
 #include <utility>
 #include <vector>
 
@@ -106,7 +107,10 @@ void VisitObjectsNaming(CBaseDoc& doc, WORD id, NamingIndex::Kinds kinds, const 
             visit(*object);
         return;
     }
-    std::set<std::pair<size_t, CObject*>> pending;
+    // The objects still to visit, the first in drawing order on top; an object queued twice comes
+    // up twice in a row and is visited once.
+    using Queued = std::pair<size_t, CObject*>;
+    std::priority_queue<Queued, std::vector<Queued>, std::greater<>> pending;
     for (CObject* object : index->GetNamingObjects(id, kinds))
         pending.emplace(index->GetRank(object), object);
     for (CObject* object : also)
@@ -114,8 +118,9 @@ void VisitObjectsNaming(CBaseDoc& doc, WORD id, NamingIndex::Kinds kinds, const 
     size_t seen = index->GetChangeCount();
     const WalkGuard walk(*index);
     while (!pending.empty()) {
-        const auto [rank, object] = *pending.begin();
-        pending.erase(pending.begin());
+        const auto [rank, object] = pending.top();
+        while (!pending.empty() && pending.top() == Queued(rank, object))
+            pending.pop();
         visit(*object);
         index->ReadNewRecords();
         for (; seen < index->GetChangeCount(); ++seen) {
