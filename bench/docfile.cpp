@@ -1,14 +1,17 @@
 // Saving and opening a document file of 60,000 rectangles: the archive written into the compound
 // file and put in place safely, and the file read back into a new document; opening a small
-// document, and one that refers to a thousand diagrams; refusing hostile huge files. Each benchmark also
-// reports the peak resident memory while it ran (peak_rss_mb, the kernel's high-water mark reset
-// at its start) and how far that peak rose above the memory in use at its start (peak_rise_mb).
+// document, documents that refer to a thousand diagrams, and one that refers to itself; refusing
+// hostile huge files. Each benchmark also reports the peak resident memory while it ran
+// (peak_rss_mb, the kernel's high-water mark reset at its start) and how far that peak rose above
+// the memory in use at its start (peak_rise_mb).
 #include "bench/support/DocumentFill.h"
 #include "bench/support/DocumentFileBench.h"
 #include "bench/support/QtBenchmark.h"
 #include "document/RefDoc.h"
 #include "document/RefDocList.h"
+#include "document/UndoStep.h"
 #include "document/ZivraDoc.h"
+#include "objects/RectObj.h"
 
 #include "platform/afx/MessageSink.h"
 
@@ -18,7 +21,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -92,46 +97,55 @@ void BM_OpenSmallDocument(benchmark::State& state)
 }
 BENCHMARK(BM_OpenSmallDocument)->Unit(benchmark::kMicrosecond);
 
-// Opening a document that refers to 1,000 diagram files of ten rectangles each, every one opened
-// as a hidden document: arg 0 files that open, arg 1 files that fail to open (one message each).
-// The referencing file itself is small; what it costs is what the hidden documents cost.
-void BM_OpenReferencingThousandDiagrams(benchmark::State& state)
+// Saves at path a document of ten rectangles that refers to each of the files, numbered from 1
+// in order; FALSE when it cannot.
+bool SaveReferencing(const CString& path, const std::vector<CString>& diagrams)
 {
-    constexpr int kReferences = 1000;
-    const bool failing = state.range(0) == 1;
-    QTemporaryDir dir;
-    const CString diagram(dir.filePath("diagram.zvr").toUtf8().constData());
-    {
-        CZivraDoc source;
-        FillDocument(source, 10);
-        source.OnSaveDocument(diagram);
-        source.DeleteContents();
+    CZivraDoc referencing;
+    FillDocument(referencing, 10);
+    WORD number = 0;
+    for (const CString& diagram : diagrams)
+        referencing.GetRefDocList()->AddTail(new CRefDoc(++number, diagram, CString("diagram")));
+    const bool saved = referencing.OnSaveDocument(path);
+    referencing.DeleteContents();
+    return saved;
+}
+
+// Saves the filled document at the path in the folder; its path, or empty when it cannot.
+CString SaveDiagram(const QTemporaryDir& dir, const QString& name, const std::function<void(CBaseDoc&)>& fill)
+{
+    const CString path(dir.filePath(name).toUtf8().constData());
+    CZivraDoc source;
+    fill(source);
+    const bool saved = source.OnSaveDocument(path);
+    source.DeleteContents();
+    return saved ? path : CString();
+}
+
+// The copies of the diagram beside it, one for each reference; empty when one cannot be made.
+std::vector<CString> CopiesOf(const QTemporaryDir& dir, const QString& name, int references)
+{
+    std::vector<CString> copies;
+    for (int i = 0; i < references; ++i) {
+        const QString copy = dir.filePath(QString("copy-%1.zvr").arg(i));
+        if (!QFile::copy(dir.filePath(name), copy))
+            return {};
+        copies.emplace_back(copy.toUtf8().constData());
     }
-    const CString path = BenchPath(dir);
-    {
-        CZivraDoc referencing;
-        for (int i = 0; i < kReferences; ++i) {
-            const QString name = dir.filePath(QString("diagram-%1.zvr").arg(i));
-            QFile garbage(name);
-            const bool made = failing ? garbage.open(QIODevice::WriteOnly) && garbage.write(QByteArray(512, 'x')) == 512
-                                      : QFile::copy(dir.filePath("diagram.zvr"), name);
-            if (!made) {
-                state.SkipWithError("cannot make the diagrams");
-                return;
-            }
-            referencing.GetRefDocList()->AddTail(
-                new CRefDoc(WORD(i + 1), CString(name.toUtf8().constData()), CString("diagram")));
-        }
-        referencing.OnSaveDocument(path);
-        referencing.DeleteContents();
-    }
+    return copies;
+}
+
+// Opens the referencing document once an iteration: every reference listed, the last one loaded
+// unless the diagrams fail, and messages only for failing diagrams.
+void RunOpenReferencing(benchmark::State& state, const CString& path, int references, bool failing)
+{
     int messages = 0;
     const MessageSink previous = CountMessagesIn(messages);
     const double inUseAtStart = StartMemoryWatch();
     for (auto _ : state) {
         auto doc = std::make_unique<CZivraDoc>();
-        if (!doc->OnOpenDocument(path) || doc->GetRefDocList()->GetCount() != kReferences ||
-            doc->IsRefDocLoaded(kReferences) == failing)
+        if (!doc->OnOpenDocument(path) || doc->GetRefDocList()->GetCount() != references ||
+            doc->IsRefDocLoaded(WORD(references)) == failing)
             state.SkipWithError("the diagrams did not open as they should");
         state.PauseTiming();
         doc->DeleteContents();
@@ -140,11 +154,77 @@ void BM_OpenReferencingThousandDiagrams(benchmark::State& state)
     }
     ReportMemory(state, inUseAtStart);
     SetMessageSink(previous);
-    // Only failing diagrams are reported.
     if ((messages > 0) != failing)
         state.SkipWithError("unexpected messages");
 }
+
+constexpr int kReferences = 1000;
+
+// Opening a document that refers to 1,000 diagram files of ten rectangles each, every one opened
+// as a hidden document: arg 0 files that open, arg 1 files that fail to open (one message each).
+// The referencing file itself is small; what it costs is what the hidden documents cost.
+void BM_OpenReferencingThousandDiagrams(benchmark::State& state)
+{
+    const bool failing = state.range(0) == 1;
+    QTemporaryDir dir;
+    std::vector<CString> diagrams;
+    if (failing) {
+        for (int i = 0; i < kReferences; ++i) {
+            const QString name = dir.filePath(QString("garbage-%1.zvr").arg(i));
+            QFile garbage(name);
+            if (garbage.open(QIODevice::WriteOnly) && garbage.write(QByteArray(512, 'x')) == 512)
+                diagrams.emplace_back(name.toUtf8().constData());
+        }
+    } else if (!SaveDiagram(dir, "diagram.zvr", [](CBaseDoc& doc) { FillDocument(doc, 10); }).IsEmpty()) {
+        diagrams = CopiesOf(dir, "diagram.zvr", kReferences);
+    }
+    const CString path = BenchPath(dir);
+    if (diagrams.size() != size_t(kReferences) || !SaveReferencing(path, diagrams)) {
+        state.SkipWithError("cannot make the diagrams");
+        return;
+    }
+    RunOpenReferencing(state, path, kReferences, failing);
+}
 BENCHMARK(BM_OpenReferencingThousandDiagrams)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// 1,000 references to a diagram of 255 rectangles whose ids are 1, 257, 513, …, one in each run of
+// 256 ids: arg 0 the same file each time, arg 1 a copy of it for each reference. A diagram costs
+// what it holds, however its ids are spread.
+void BM_OpenReferencingSpreadIds(benchmark::State& state)
+{
+    constexpr int kRects = 255;
+    QTemporaryDir dir;
+    const CString diagram = SaveDiagram(dir, "spread.zvr", [](CBaseDoc& doc) {
+        CUndoStep step(&doc);
+        for (int i = 0; i < kRects; ++i)
+            doc.AddObject(new CRectObj(WORD(1 + 256 * i), CRect(i * 40, 0, i * 40 + 30, -30)));
+        doc.SetNextObjectId(WORD(2 + 256 * (kRects - 1)));
+    });
+    const std::vector<CString> diagrams =
+        state.range(0) == 0 ? std::vector<CString>(kReferences, diagram) : CopiesOf(dir, "spread.zvr", kReferences);
+    const CString path = BenchPath(dir);
+    if (diagram.IsEmpty() || diagrams.size() != size_t(kReferences) || !SaveReferencing(path, diagrams)) {
+        state.SkipWithError("cannot make the diagrams");
+        return;
+    }
+    RunOpenReferencing(state, path, kReferences, false);
+}
+BENCHMARK(BM_OpenReferencingSpreadIds)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A document of ten rectangles that refers to itself 2,000 times: each hidden document is the
+// same file, with the same 2,000 references of its own.
+void BM_OpenReferencingItself(benchmark::State& state)
+{
+    constexpr int kSelfReferences = 2000;
+    QTemporaryDir dir;
+    const CString path = BenchPath(dir);
+    if (!SaveReferencing(path, std::vector<CString>(kSelfReferences, path))) {
+        state.SkipWithError("cannot make the document");
+        return;
+    }
+    RunOpenReferencing(state, path, kSelfReferences, false);
+}
+BENCHMARK(BM_OpenReferencingItself)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -99,7 +99,8 @@ public:
     BOOL OnSaveDocument(LPCTSTR path) override;
 
     // --- The document file -----------------------------------------------------------------
-    // Loads a referenced diagram into this hidden document, read-only.
+    // Loads a referenced diagram into this hidden document, read-only and without the diagram's own
+    // list of referenced diagrams.
     BOOL OpenAsReference(LPCTSTR path);
     // The read-only flag from the open file: set when the file could not be held for writing.
     BOOL UpdateReadOnlyFromStorage();

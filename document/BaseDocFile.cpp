@@ -180,8 +180,11 @@ BOOL CBaseDoc::OpenAsReference(LPCTSTR path)
     SetReadOnly(TRUE);
     if (!LoadDocumentFile(path, DocumentFileMode::ReadOnly))
         return FALSE;
-    // A hidden document is never saved: it need not hold its file.
+    // A hidden document is never saved, and the diagrams it refers to are not opened: it need not
+    // hold its file, nor its own list of references (a file that refers to itself many times would
+    // otherwise be held that many times over).
     ReleaseFile();
+    m_refDocList.DeleteAll();
     if (!ReadFileStatus(CString(path)))
         AfxMessageBox(base_doc_file::StatusUnreadableText(), MB_OK);
     return TRUE;

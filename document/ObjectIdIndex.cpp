@@ -2,16 +2,31 @@
 
 #include "objects/DrawObjects.h"
 
+#include <bit>
 #include <cassert>
+#include <utility>
 
 CObjectIdIndex::CObjectIdIndex() = default;
 
 CObjectIdIndex::~CObjectIdIndex() = default;
 
+size_t CObjectIdIndex::SlotOf(WORD objectId) const
+{
+    // Fibonacci hashing within 16 bits: the factor is odd, so the product is one-to-one on the ids
+    // and the table of every id needs no search.
+    constexpr uint32_t kHashFactor = 40503;
+    size_t slot = WORD(uint32_t(objectId) * kHashFactor) >> m_shift;
+    while (m_slots[slot].used && m_slots[slot].id != objectId)
+        slot = (slot + 1) & (m_capacity - 1);
+    return slot;
+}
+
 CObjectIdIndex::Entry* CObjectIdIndex::FindEntry(WORD objectId) const
 {
-    Page* page = m_pages[objectId >> kPageBits].get();
-    return page ? &(*page)[objectId & (kPageSize - 1)] : nullptr;
+    if (!m_slots)
+        return nullptr;
+    Entry& entry = m_slots[SlotOf(objectId)];
+    return entry.used ? &entry : nullptr;
 }
 
 CObjectIdIndex::Entry* CObjectIdIndex::EntryOf(const CObject* object) const
@@ -36,10 +51,35 @@ POSITION CObjectIdIndex::Find(WORD objectId, const CObList& list) const
 
 CObjectIdIndex::Entry& CObjectIdIndex::MakeEntry(WORD objectId)
 {
-    std::unique_ptr<Page>& page = m_pages[objectId >> kPageBits];
-    if (!page)
-        page = std::make_unique<Page>();
-    return (*page)[objectId & (kPageSize - 1)];
+    if (Entry* entry = FindEntry(objectId))
+        return *entry;
+    if (m_capacity < kLargestCapacity && (m_used + 1) * 2 > m_capacity)
+        Remake();
+    Entry& entry = m_slots[SlotOf(objectId)];
+    entry = Entry{nullptr, 0, objectId, true};
+    ++m_used;
+    return entry;
+}
+
+void CObjectIdIndex::Remake()
+{
+    size_t listed = 0;
+    for (size_t slot = 0; slot < m_capacity; ++slot)
+        listed += m_slots[slot].count > 0 ? 1 : 0;
+    // A third full at most, so that many ids come before the next remake.
+    size_t capacity = kSmallestCapacity;
+    while (capacity < kLargestCapacity && capacity < 3 * (listed + 1))
+        capacity *= 2;
+    const std::unique_ptr<Entry[]> previous = std::exchange(m_slots, std::make_unique<Entry[]>(capacity));
+    const size_t oldCapacity = std::exchange(m_capacity, capacity);
+    m_shift = 16 - unsigned(std::countr_zero(capacity));
+    m_used = 0;
+    for (size_t slot = 0; slot < oldCapacity; ++slot) {
+        if (previous[slot].count > 0) {
+            m_slots[SlotOf(previous[slot].id)] = previous[slot];
+            ++m_used;
+        }
+    }
 }
 
 void CObjectIdIndex::Reserve(const CObject* object)
@@ -98,6 +138,7 @@ void CObjectIdIndex::Rebuild(const CObList& list)
 
 void CObjectIdIndex::Clear()
 {
-    for (std::unique_ptr<Page>& page : m_pages)
-        page.reset();
+    m_slots.reset();
+    m_capacity = 0;
+    m_used = 0;
 }

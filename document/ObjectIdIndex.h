@@ -3,13 +3,14 @@
 // hundred thousand. It answers what a walk from the head would: the position of the first box or
 // line object with the id in drawing order.
 //
-// Ids are 16-bit. The entries live in pages of 256 consecutive ids, each page made when the first
-// object of its ids is listed, so the index costs what the document holds: no page for an empty
-// document (a hidden referenced diagram that failed to open, say), a few kilobytes for a small one,
-// and still two steps per lookup for a large one. Each entry counts the listed objects of its id
-// and knows the first one's position. An id is normally held by one object; a list built by hand
-// or a copy buffer can hold an id twice, and then the entry may lose track of which is first (an
-// insertion or a move among equals): it finds out with one walk at the next lookup.
+// Ids are 16-bit. The entries live in one open-addressed table sized by the ids the document
+// holds: no table for an empty document (a hidden referenced diagram that failed to open, say),
+// a few kilobytes for a small one however its ids are spread, and never more than one entry for
+// each of the 65,536 ids, where the table is a flat array and a lookup takes one step. Each entry
+// counts the listed objects of its id and knows the first one's position. An id is normally held
+// by one object; a list built by hand or a copy buffer can hold an id twice, and then the entry may
+// lose track of which is first (an insertion or a move among equals): it finds out with one walk at
+// the next lookup.
 //
 // The document tells it of every change of the list, as the change is made. Only Reserve, called
 // before an object is inserted, and Rebuild allocate, and so may throw; the other updates never
@@ -19,7 +20,7 @@
 #include "platform/afx/List.h"
 #include "platform/afx/WinTypes.h"
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -57,22 +58,34 @@ private:
         // than once and which comes first is not known.
         POSITION first = nullptr;
         uint32_t count = 0;
+        WORD id = 0;
+        // An entry stays in its slot once made (its count may fall to 0) until the table is made
+        // anew, so that a search passes over it to the entries placed after it.
+        bool used = false;
     };
-    static constexpr unsigned kPageBits = 8;
-    static constexpr size_t kPageSize = size_t(1) << kPageBits;
-    static constexpr size_t kPageCount = (size_t(0xFFFF) + 1) / kPageSize;
-    using Page = std::array<Entry, kPageSize>;
+    static constexpr size_t kSmallestCapacity = 16;
+    // A slot for each id: the hash is then one-to-one and no search goes past an id's own slot.
+    static constexpr size_t kLargestCapacity = size_t(0xFFFF) + 1;
 
-    // The entry of the id, or null while its page was never made.
+    // The slot of the id, or of the empty slot where its entry would go.
+    size_t SlotOf(WORD objectId) const;
+    // The entry of the id, or null while it was never made.
     Entry* FindEntry(WORD objectId) const;
-    // The entry of the id, its page made when missing; may throw the memory exception.
+    // The entry of the id, made when missing; may throw the memory exception.
     Entry& MakeEntry(WORD objectId);
-    // The entry of a box or line object whose page exists, or null for anything else.
+    // The entry of a box or line object that was made, or null for anything else.
     Entry* EntryOf(const CObject* object) const;
+    // Puts the entries of listed ids into a new table with room for at least one more; the memory
+    // exception leaves the table as it was.
+    void Remake();
 
-    // The pages by the id's high byte, each made with its first reserved entry; the directory
-    // itself lives in the index, so that a lookup takes no more steps than in one flat table. A
-    // lookup, const as it is, writes an unknown first position into its entry once it has found
-    // it: that changes nothing a caller sees.
-    std::array<std::unique_ptr<Page>, kPageCount> m_pages;
+    // Slots by hash, searched forward from an id's own slot; a lookup, const as it is, writes an
+    // unknown first position into its entry once it has found it: that changes nothing a caller
+    // sees. The table is never more than half full below its largest size.
+    std::unique_ptr<Entry[]> m_slots;
+    size_t m_capacity = 0;
+    // How far a hashed id is shifted down to give its own slot.
+    unsigned m_shift = 16;
+    // The slots taken, also by entries whose count fell to 0.
+    size_t m_used = 0;
 };

@@ -9,6 +9,9 @@
 #include "platform/afx/MessageSink.h"
 #include "platform/ui/DocTemplate.h"
 
+#include <algorithm>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 IMPLEMENT_SERIAL(CRefDoc, CObject, 1)
@@ -24,25 +27,41 @@ CString SameNameInFolderOf(const CString& path, const CString& other)
     return other.Left(separator + 1) + name;
 }
 
-// Whether the file is there to be read. It is not opened to find out: opening a named pipe would
-// wait for a writer. What is no document file is refused when the document opens it.
+// Whether a regular file is there to be read, as the document's open wants it: a folder or a pipe
+// of that name is not, and the file of the name beside the referencing document is tried instead.
+// It is not opened to find out: opening a named pipe would wait for a writer.
 BOOL CanOpenForReading(const CString& path)
 {
-    return !path.IsEmpty() && ::access(ToFileSystemPath(AfxFullPath(path)).c_str(), R_OK) == 0;
+    if (path.IsEmpty())
+        return FALSE;
+    const std::string onDisk = ToFileSystemPath(AfxFullPath(path));
+    struct stat info
+    {
+    };
+    return ::stat(onDisk.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(onDisk.c_str(), R_OK) == 0;
+}
+
+// Owns a hidden document: its contents go before it does.
+std::shared_ptr<CBaseDoc> OwnHidden(CBaseDoc* document)
+{
+    return std::shared_ptr<CBaseDoc>(document, [](CBaseDoc* hidden) {
+        hidden->DeleteContents();
+        delete hidden;
+    });
 }
 
 // A new document of the template's class that belongs to the caller, not to the template's list.
-CBaseDoc* CreateHiddenDocument(CDocTemplate* docTemplate)
+std::shared_ptr<CBaseDoc> CreateHiddenDocument(CDocTemplate* docTemplate)
 {
     if (docTemplate) {
         CDocument* created = docTemplate->CreateNewDocument();
         if (created)
             docTemplate->RemoveDocument(created);
         if (auto* document = dynamic_cast<CBaseDoc*>(created))
-            return document;
+            return OwnHidden(document);
         delete created;
     }
-    return new CZivraDoc;
+    return OwnHidden(new CZivraDoc);
 }
 
 } // namespace refdoc
@@ -50,19 +69,6 @@ CBaseDoc* CreateHiddenDocument(CDocTemplate* docTemplate)
 CRefDoc::CRefDoc(WORD number, const CString& path, const CString& title)
     : m_wNumber(number), m_strPath(path), m_strTitle(title)
 {
-}
-
-CRefDoc::~CRefDoc()
-{
-    ReleaseDocument();
-}
-
-void CRefDoc::ReleaseDocument()
-{
-    if (!m_pDocument)
-        return;
-    m_pDocument->DeleteContents();
-    delete std::exchange(m_pDocument, nullptr);
 }
 
 void CRefDoc::Serialize(CArchive& ar)
@@ -85,7 +91,7 @@ CString CRefDoc::LocateFile(const CString& referencingPath) const
     return CString();
 }
 
-BOOL CRefDoc::Open(const CString& referencingPath, CDocTemplate* docTemplate)
+BOOL CRefDoc::Open(const CString& referencingPath, CDocTemplate* docTemplate, OpenedDiagrams* opened)
 {
     if (m_strPath.IsEmpty())
         return FALSE;
@@ -94,11 +100,17 @@ BOOL CRefDoc::Open(const CString& referencingPath, CDocTemplate* docTemplate)
         AfxMessageBox(CString(u8"参照先に設定している構造図が見つかりません。\n") + m_strPath, MB_OK);
         return FALSE;
     }
-    ReleaseDocument();
-    m_pDocument = refdoc::CreateHiddenDocument(docTemplate);
-    m_pDocument->m_bAutoDelete = FALSE;
-    if (!m_pDocument->OpenAsReference(path))
-        return FALSE;
+    m_pDocument.reset();
+    if (opened && opened->contains(path)) {
+        m_pDocument = opened->at(path);
+    } else {
+        m_pDocument = refdoc::CreateHiddenDocument(docTemplate);
+        m_pDocument->m_bAutoDelete = FALSE;
+        if (!m_pDocument->OpenAsReference(path))
+            return FALSE;
+        if (opened)
+            opened->emplace(path, m_pDocument);
+    }
     m_strTitle = m_pDocument->GetHeaderTitle();
     return TRUE;
 }

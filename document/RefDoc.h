@@ -7,6 +7,9 @@
 #include "platform/afx/Object.h"
 #include "platform/afx/String.h"
 
+#include <map>
+#include <memory>
+
 class CBaseDoc;
 class CDocTemplate;
 
@@ -14,10 +17,11 @@ class CRefDoc : public CObject
 {
     DECLARE_SERIAL(CRefDoc)
 public:
+    // The hidden documents opened for one referencing document, by the path each was read from.
+    using OpenedDiagrams = std::map<CString, std::shared_ptr<CBaseDoc>>;
+
     CRefDoc() = default;
     CRefDoc(WORD number, const CString& path, const CString& title);
-    // Releases the hidden document: it lives no longer than the referencing document.
-    ~CRefDoc() override;
     CRefDoc(const CRefDoc&) = delete;
     CRefDoc& operator=(const CRefDoc&) = delete;
 
@@ -28,12 +32,13 @@ public:
     // when there is none). The stored path is tried first, then its file name in the folder of the
     // referencing document, so that a set of diagrams moved together (or written on Windows) still
     // opens. FALSE, after telling the user, when neither can be opened; an empty path fails
-    // silently.
-    BOOL Open(const CString& referencingPath, CDocTemplate* docTemplate);
+    // silently. With opened, a file that another entry opened already is not read again: both
+    // share its hidden document, and a file read here is added.
+    BOOL Open(const CString& referencingPath, CDocTemplate* docTemplate, OpenedDiagrams* opened = nullptr);
     // TRUE while no document has been opened or the opened one holds no objects.
     BOOL IsEmpty() const;
     BOOL IsLoaded() const { return !IsEmpty(); }
-    CBaseDoc* GetDocument() const { return m_pDocument; }
+    CBaseDoc* GetDocument() const { return m_pDocument.get(); }
 
     WORD GetNumber() const { return m_wNumber; }
     const CString& GetPath() const { return m_strPath; }
@@ -43,11 +48,11 @@ private:
     // The path to open: the stored one, or the file of that name next to the referencing
     // document; empty when neither can be read.
     CString LocateFile(const CString& referencingPath) const;
-    void ReleaseDocument();
 
     WORD m_wVersion = 1001;
     WORD m_wNumber = 0;
     CString m_strPath;
     CString m_strTitle;
-    CBaseDoc* m_pDocument = nullptr;
+    // Lives no longer than the referencing document, whose entries alone share it.
+    std::shared_ptr<CBaseDoc> m_pDocument;
 };

@@ -51,8 +51,9 @@ CRefDoc* CRefDocList::FindByNumber(WORD number) const
 
 int CRefDocList::OpenAll(const CString& referencingPath, CDocTemplate* docTemplate)
 {
+    CRefDoc::OpenedDiagrams opened;
     int failed = 0;
     for (POSITION pos = GetHeadPosition(); pos;)
-        failed += GetNextRefDoc(pos)->Open(referencingPath, docTemplate) ? 0 : 1;
+        failed += GetNextRefDoc(pos)->Open(referencingPath, docTemplate, &opened) ? 0 : 1;
     return failed;
 }

@@ -21,7 +21,8 @@ public:
 
     CRefDoc* GetNextRefDoc(POSITION& pos) const;
     CRefDoc* FindByNumber(WORD number) const;
-    // Opens every entry in order (see CRefDoc::Open); the number that failed.
+    // Opens every entry in order (see CRefDoc::Open), entries that name the same file sharing one
+    // hidden document; the number that failed.
     int OpenAll(const CString& referencingPath, CDocTemplate* docTemplate);
     // Deletes every entry.
     void DeleteAll();

@@ -17,37 +17,40 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace object_index_test {
 
-// The first box or line object with the id, found by walking the list.
-const CObject* WalkFor(const CBaseDoc& doc, WORD id)
+// The first box or line object of each id, found by one walk of the list.
+std::unordered_map<WORD, const CObject*> WalkForFirsts(const CBaseDoc& doc)
 {
+    std::unordered_map<WORD, const CObject*> firsts;
     const CObList* list = doc.GetObjectList();
     for (POSITION pos = list->GetHeadPosition(); pos;) {
         const CObject* object = list->GetNext(pos);
-        if (DrawObjects::IsDrawObject(object) && DrawObjects::GetObjectId(object) == id)
-            return object;
+        if (DrawObjects::IsDrawObject(object))
+            firsts.emplace(DrawObjects::GetObjectId(object), object);
     }
-    return nullptr;
+    return firsts;
 }
 
 // Every id from 0 to two past the greatest one listed, and the header ids, is found where the
 // walk finds it.
 ::testing::AssertionResult LookupsMatchAWalk(const CBaseDoc& doc)
 {
+    const std::unordered_map<WORD, const CObject*> firsts = WalkForFirsts(doc);
     WORD top = 0;
-    const CObList* list = doc.GetObjectList();
-    for (POSITION pos = list->GetHeadPosition(); pos;)
-        top = std::max(top, DrawObjects::GetObjectId(list->GetNext(pos)));
+    for (const auto& [id, object] : firsts)
+        top = std::max(top, id);
     std::vector<WORD> ids{FIRST_HEADER_ITEM_ID, WORD(0xFFFF)};
     for (WORD id = 0; id <= top + 2; ++id)
         ids.push_back(id);
     for (const WORD id : ids) {
         CObject* found = nullptr;
         const BOOL any = doc.FindObjectById(id, found);
-        if (found != WalkFor(doc, id) || any != (found != nullptr))
+        const auto walked = firsts.find(id);
+        if (found != (walked == firsts.end() ? nullptr : walked->second) || any != (found != nullptr))
             return ::testing::AssertionFailure() << "id " << id << " is looked up elsewhere than a walk finds it";
     }
     return ::testing::AssertionSuccess();
@@ -253,4 +256,43 @@ TEST_F(ObjectIndex, CommandsActOnTheObjectGivenAlsoWhenAnotherHoldsItsId)
     CRectObj unlisted(1, CRect(0, 0, 10, -10));
     EXPECT_FALSE(ChangeZOrder(&unlisted, ZORDER_TO_FRONT));
     EXPECT_EQ(m_doc.FindNextObject("hit", TRUE, &unlisted, FALSE), first);
+}
+
+// Ids far apart, as a file can hold them (one in each run of 256), and ids that come and go many
+// times over: lookups stay where a walk finds them while the table grows, fills with ids no longer
+// listed and is made anew.
+TEST_F(ObjectIndex, LookupsStayExactWithIdsFarApartAndIdsThatComeAndGo)
+{
+    using object_index_test::LookupsMatchAWalk;
+    std::vector<CObject*> spread;
+    {
+        CUndoStep step(&m_doc);
+        for (int i = 0; i < 255; ++i) {
+            spread.push_back(new CRectObj(WORD(1 + 256 * i), CRect(0, 0, 10, -10)));
+            ASSERT_TRUE(m_doc.AddObject(spread.back()));
+        }
+    }
+    ASSERT_TRUE(LookupsMatchAWalk(m_doc));
+    {
+        CObList everyOther;
+        for (size_t i = 0; i < spread.size(); i += 2)
+            everyOther.AddTail(spread[i]);
+        CUndoStep step(&m_doc);
+        EXPECT_EQ(m_doc.RemoveObjects(everyOther), 128);
+    }
+    EXPECT_TRUE(LookupsMatchAWalk(m_doc));
+    m_doc.Undo();
+    EXPECT_EQ(DrawingOrder(m_doc).size(), 255u);
+    EXPECT_TRUE(LookupsMatchAWalk(m_doc));
+    // Fresh ids among the ids far apart (257 held twice on the way), each removed again at once.
+    m_doc.SetNextObjectId(2);
+    for (int i = 0; i < 600; ++i) {
+        CObject* passing = AddRect(m_doc);
+        CUndoStep step(&m_doc);
+        ASSERT_TRUE(m_doc.RemoveObject(passing));
+    }
+    EXPECT_TRUE(LookupsMatchAWalk(m_doc));
+    m_doc.Undo();
+    EXPECT_EQ(DrawingOrder(m_doc).size(), 256u);
+    EXPECT_TRUE(LookupsMatchAWalk(m_doc));
 }

@@ -5,7 +5,13 @@
 #include "document/RefDoc.h"
 #include "platform/ui/DocTemplate.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -96,7 +102,7 @@ TEST_F(ReferencedDiagrams, OpeningADocumentOpensItsDiagramsAndCountsTheFailures)
     doc.SetPathName(referencing, FALSE);
     ASSERT_TRUE(doc.OnSaveDocument(referencing));
     TestDoc reread;
-    ASSERT_TRUE(reread.OpenAsReference(referencing));
+    ASSERT_TRUE(reread.OpenReadOnly(referencing));
     std::vector<std::string> entries;
     for (POSITION pos = reread.GetRefDocList()->GetHeadPosition(); pos;) {
         const CRefDoc* e = reread.GetRefDocList()->GetNextRefDoc(pos);
@@ -135,7 +141,7 @@ TEST_F(ReferencedDiagrams, ADiagramThatCannotBeReadIsReportedByItsOpen)
 }
 
 // A reference to a named pipe: looking for the file must not wait for a writer that never comes.
-// The pipe is no document file, and its open says so.
+// The pipe is no document file, and no file of its name stands beside the referencing document.
 TEST_F(ReferencedDiagrams, ANamedPipeIsRefusedWithoutWaiting)
 {
     const CString pipe = PathIn(m_dir, "pipe.zvr");
@@ -147,4 +153,69 @@ TEST_F(ReferencedDiagrams, ANamedPipeIsRefusedWithoutWaiting)
     ASSERT_EQ(script.Texts().size(), 2u);
     EXPECT_EQ(script.Texts()[1], "参照している構造図のうち 1件の構造図が正常に開けませんでした。");
     EXPECT_FALSE(doc.FindRefDocByNumber(1)->IsLoaded());
+}
+
+// A folder or a pipe where the stored path points is no file to open: the diagram of that name
+// beside the referencing document opens instead.
+TEST_F(ReferencedDiagrams, WhatIsNoFileInTheStoredPlaceGivesWayToTheDiagramBesideTheDocument)
+{
+    SaveDiagram("diagram.zvr", "BESIDE", 1);
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("away"));
+    const CString stored = PathIn(m_dir, "away/diagram.zvr");
+    const std::string storedOnDisk = ToFileSystemPath(stored);
+    const struct
+    {
+        const char* what;
+        std::function<bool()> make;
+    } cases[] = {
+        {"a folder", [&] { return QDir().mkdir(QString::fromStdString(storedOnDisk)); }},
+        {"a named pipe", [&] { return mkfifo(storedOnDisk.c_str(), 0600) == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(QString::fromStdString(storedOnDisk)).removeRecursively();
+        QFile::remove(QString::fromStdString(storedOnDisk));
+        ASSERT_TRUE(c.make());
+        const CString referencing = SaveReferenceTo(stored);
+        RefTestDoc doc;
+        MessageScript script;
+        ASSERT_TRUE(doc.OnOpenDocument(referencing));
+        EXPECT_EQ(script.Texts(), std::vector<std::string>());
+        ASSERT_TRUE(doc.FindRefDocByNumber(1)->IsLoaded());
+        EXPECT_EQ(Utf8(doc.FindRefDocByNumber(1)->GetTitle()), "BESIDE");
+    }
+}
+
+// Entries that name the same file share one hidden document, and a hidden document keeps no
+// references of its own: a document that refers to itself is read once more, not once for each
+// of its references and again for theirs.
+TEST_F(ReferencedDiagrams, EntriesOfOneFileShareAHiddenDocumentThatKeepsNoReferences)
+{
+    const CString other = SaveDiagram("other.zvr", "OTHER", 2);
+    const CString referencing = PathIn(m_dir, "main.zvr");
+    {
+        RefTestDoc doc;
+        doc.SetHeaderTitle(CString("MAIN"));
+        AddRect(doc);
+        doc.AddEntry(1, referencing);
+        doc.AddEntry(2, other);
+        doc.AddEntry(3, referencing);
+        doc.AddEntry(4, other);
+        ASSERT_TRUE(doc.OnSaveDocument(referencing));
+    }
+    RefTestDoc doc;
+    MessageScript script;
+    ASSERT_TRUE(doc.OnOpenDocument(referencing));
+    EXPECT_EQ(script.Texts(), std::vector<std::string>());
+    const auto hidden = [&](WORD number) { return doc.FindRefDocByNumber(number)->GetDocument(); };
+    for (const WORD number : {WORD(1), WORD(2), WORD(3), WORD(4)})
+        EXPECT_TRUE(doc.IsRefDocLoaded(number)) << number;
+    EXPECT_EQ(hidden(1), hidden(3));
+    EXPECT_EQ(hidden(2), hidden(4));
+    EXPECT_NE(hidden(1), hidden(2));
+    EXPECT_EQ(Utf8(doc.FindRefDocByNumber(3)->GetTitle()), "MAIN");
+    EXPECT_EQ(Utf8(doc.FindRefDocByNumber(4)->GetTitle()), "OTHER");
+    EXPECT_EQ(DrawingOrder(*hidden(1)).size(), 1u);
+    EXPECT_TRUE(hidden(1)->GetRefDocList()->IsEmpty());
+    EXPECT_EQ(doc.GetRefDocList()->GetCount(), 4);
 }

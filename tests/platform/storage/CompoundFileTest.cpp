@@ -221,6 +221,10 @@ TEST(CompoundFile, DirectoriesThatLoopOrLeadNowhereAreRefused)
         bytes[0x1E] = shift;
         return bytes;
     };
+    const auto withoutFatSectors = [](QByteArray bytes) {
+        cdb::Put32(bytes, 0x2C, 0); // the count of allocation table sectors
+        return bytes;
+    };
     const struct
     {
         const char* what;
@@ -241,6 +245,8 @@ TEST(CompoundFile, DirectoriesThatLoopOrLeadNowhereAreRefused)
         {"stream larger than the file", cdb::WithLink(valid, "CONTENTS", cdb::kStreamSize, 0x7FFFFF), nullptr},
         {"stream's own chain loops", cdb::WithNextSector(valid, streamStart, streamStart), "Block Allocation Table"},
         {"sectors of 2^30 bytes in a small file", withSectorShift(30), "2^30"},
+        // No allocation table sector to count against the file: the sector's size itself is wrong.
+        {"sectors of 2^30 bytes and no allocation table", withoutFatSectors(withSectorShift(30)), "2^30"},
     };
     // The file as written reads whole.
     EXPECT_EQ(Sorted(CompoundFileReader(valid).ReadTree()).storages[0], Sorted(SampleEmbedding()));
