@@ -1,7 +1,8 @@
 // The DB-interface import of a model of 1,000 conceptual files of 20 items each, from the workbook
 // its export writes: reading the .xlsx file, building the model into a new document (sorting, item
 // texts, fitting), and the same with the layout passes of a drawing view. Reading alone is timed
-// for 1,000 to 16,000 files, of the export itself and, where LibreOffice is installed, of the
+// for 1,000 to 16,000 files, of the export itself, of the physical update export (its data-type
+// cells empty, as the model's items have no type) and, where LibreOffice is installed, of the
 // export saved again by it as .xlsx and .ods, with the process's peak memory (which the model's
 // building and export may set: run one size per process).
 #include "bench/support/ModelFill.h"
@@ -43,10 +44,10 @@ public:
     void SetLastWorkbook(const QString&) override {}
 };
 
-// The exported workbook of the model, on file.
+// The exported workbook of the model in the form, on file.
 struct Exported
 {
-    explicit Exported(int files = kFiles)
+    explicit Exported(int files = kFiles, DWORD form = ExcelExportOptions::kDefault)
     {
         RegisterDataModelClasses();
         CZivraDoc doc;
@@ -54,7 +55,7 @@ struct Exported
         ExcelExportContext context;
         ExcelExportOutcome outcome;
         workbook.path = dir.filePath("model.xlsx");
-        ExcelExport::Build(doc, 0x80008, "model.zvr", context, nullptr, outcome)->SaveAs(workbook.path);
+        ExcelExport::Build(doc, form, "model.zvr", context, nullptr, outcome)->SaveAs(workbook.path);
     }
     QTemporaryDir dir;
     ExcelImportWorkbook workbook;
@@ -109,6 +110,13 @@ void BM_ReadInterfaceWorkbook(benchmark::State& state)
     ReadWorkbook(state, exported.workbook.path);
 }
 BENCHMARK(BM_ReadInterfaceWorkbook)->Apply(ReadSizes);
+
+void BM_ReadPhysicalUpdateWorkbook(benchmark::State& state)
+{
+    Exported exported(int(state.range(0)), ExcelExportOptions::kFiles | ExcelExportOptions::kPhysicalUpdate);
+    ReadWorkbook(state, exported.workbook.path);
+}
+BENCHMARK(BM_ReadPhysicalUpdateWorkbook)->Apply(ReadSizes);
 
 void BM_ReadInterfaceWorkbookSavedByLibreOffice(benchmark::State& state, const char* format)
 {

@@ -320,6 +320,7 @@ BOOL ImportDbInterfaceSheet(CBaseDoc& doc, CBaseView* view, const ExcelImportWor
                 run.SetCount(int(row - 1));
             }
         }
+        run.ShowLastCount();
     } catch (const std::bad_alloc&) {
         return stop(itemNotMade);
     } catch (const CException&) {

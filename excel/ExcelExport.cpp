@@ -160,6 +160,14 @@ void Count(ExcelExportProgress* progress, const char8_t* format, long count)
     progress->SetCountText(text);
 }
 
+// The last count of a loop shows before the next loop counts something else, and before the
+// workbook is written.
+void ShowLastCount(ExcelExportProgress* progress)
+{
+    if (progress)
+        progress->ShowLastCount();
+}
+
 // One pass over the document's objects; `write` answers 0 to stop, 1 to go on, -1 to pass the object over.
 template <class Take, class Write>
 void Loop(CBaseDoc& doc, ExcelExportOutcome& outcome, Take take, Write write)
@@ -274,6 +282,7 @@ std::unique_ptr<SheetWorkbook> Build(CBaseDoc& doc, DWORD options, const CString
                 return file ? file->ExportSourceRelations(&sheet3, third, options, &context) : TRUE;
             });
         if (outcome.finished) {
+            ShowLastCount(progress);
             second = 1;
             Loop(
                 doc, outcome, [&](CBaseObj& box) { return dynamic_cast<CKadai*>(&box) != nullptr && box.HasText(); },
@@ -320,6 +329,7 @@ std::unique_ptr<SheetWorkbook> Build(CBaseDoc& doc, DWORD options, const CString
                 return TRUE;
             });
     }
+    ShowLastCount(progress);
     outcome.replacedTexts = book->ReplacedTexts();
     return book;
 }

@@ -38,7 +38,10 @@ class ExcelExportProgress
 public:
     virtual ~ExcelExportProgress() = default;
     virtual void SetPhaseText(const CString& text) = 0;
+    // A count may wait to be shown with a later one.
     virtual void SetCountText(const CString& text) = 0;
+    // Shows the count that waits, as the rows of a sheet end, before work that sends no count.
+    virtual void ShowLastCount() = 0;
 };
 
 struct ExcelExportOutcome

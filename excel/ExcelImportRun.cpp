@@ -61,6 +61,12 @@ void ExcelImportRun::SetCount(int rows)
     m_progress->SetCountText(text);
 }
 
+void ExcelImportRun::ShowLastCount()
+{
+    if (m_progress)
+        m_progress->ShowLastCount();
+}
+
 BOOL ExcelImportRun::End(const CString& message)
 {
     Close();

@@ -15,8 +15,10 @@ public:
     ExcelImportRun& operator=(const ExcelImportRun&) = delete;
 
     void SetPhaseText(const CString& text);
-    // "Excelｲﾝﾎﾟｰﾄ処理件数 : %d"
+    // "Excelｲﾝﾎﾟｰﾄ処理件数 : %d", shown about ten times a second.
     void SetCount(int rows);
+    // Shows the last count as the last sheet's rows end, before the work that follows them.
+    void ShowLastCount();
     // The first or the second worksheet, read through the import's cell readings.
     ExcelImportSheet Sheet(const ExcelImportWorkbook& workbook, int n) { return {workbook.book->Sheet(n), m_replaced}; }
     int ReplacedCharacters() const { return m_replaced; }

@@ -167,6 +167,7 @@ Tally ReadSheets(CBaseDoc& doc, ExcelImportRun& run, const ExcelImportWorkbook& 
             ++tally.items;
         run.SetCount(int(row - 1));
     }
+    run.ShowLastCount();
     return tally;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include <exception>
+
 CProcessDlgProgress::CProcessDlgProgress()
     : m_pacing{[this] { return m_steady.elapsed(); },
                [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }}
@@ -16,7 +18,7 @@ CProcessDlgProgress::CProcessDlgProgress(Pacing pacing) : m_pacing(std::move(pac
 
 CProcessDlgProgress::~CProcessDlgProgress()
 {
-    Close();
+    Dismiss();
 }
 
 ExcelExportProgress* CProcessDlgProgress::Open(CWnd* parent)
@@ -26,7 +28,7 @@ ExcelExportProgress* CProcessDlgProgress::Open(CWnd* parent)
     m_cursor = true;
     m_dialog = std::make_unique<COnProcessDlg>();
     if (!m_dialog->Create(parent)) {
-        Close();
+        Dismiss();
         return nullptr;
     }
     m_shown = false;
@@ -35,10 +37,13 @@ ExcelExportProgress* CProcessDlgProgress::Open(CWnd* parent)
 
 void CProcessDlgProgress::Close()
 {
-    if (m_dialog && m_countWaits) {
-        SendWaitingCount();
-        RunEvents();
-    }
+    if (std::uncaught_exceptions() == 0)
+        ShowLastCount();
+    Dismiss();
+}
+
+void CProcessDlgProgress::Dismiss()
+{
     if (m_dialog && m_dialog->GetSafeHwnd())
         m_dialog->DestroyWindow();
     m_dialog.reset();
@@ -52,7 +57,8 @@ void CProcessDlgProgress::SetPhaseText(const CString& text)
 {
     if (!m_dialog)
         return;
-    SendWaitingCount();
+    ShowLastCount();
+    Send(UM_PROCESS_SET_COUNT_TEXT, CString());
     Send(UM_PROCESS_SET_PHASE_TEXT, text);
     RunEvents();
 }
@@ -65,16 +71,16 @@ void CProcessDlgProgress::SetCountText(const CString& text)
     m_countWaits = true;
     if (m_shown && m_pacing.clock() - m_shownAt < kCountInterval)
         return;
-    SendWaitingCount();
-    RunEvents();
+    ShowLastCount();
 }
 
-void CProcessDlgProgress::SendWaitingCount()
+void CProcessDlgProgress::ShowLastCount()
 {
-    if (!m_countWaits)
+    if (!m_dialog || !m_countWaits)
         return;
     m_countWaits = false;
     Send(UM_PROCESS_SET_COUNT_TEXT, m_waitingCount);
+    RunEvents();
 }
 
 void CProcessDlgProgress::Send(UINT message, const CString& text)

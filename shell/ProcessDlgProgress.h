@@ -1,7 +1,10 @@
 // The progress of a long spreadsheet run: the wait cursor and the modeless progress dialog that
 // shows the run's phase and count, opened and closed as one. A run sends a count for every row;
 // the dialog shows one about ten times a second, each time running the event loop so that it
-// paints, and always shows the last count before the phase changes or the dialog closes.
+// paints, and shows the last count when the run says its rows ended, before the phase changes and
+// before the dialog closes. A new phase shows with an empty count line. Closing while an exception
+// unwinds, or destroying the object, runs no events: the run may have left its document half
+// changed, and a paint or timer must not see it.
 #pragma once
 
 #include "excel/ExcelExport.h"
@@ -38,17 +41,18 @@ public:
     // Shows the wait cursor and the dialog over the parent; null (cursor restored) when the dialog
     // cannot be made.
     ExcelExportProgress* Open(CWnd* parent);
-    // Shows the last count, then closes the dialog and restores the cursor; does nothing when not
-    // open.
+    // Shows the last count (not while an exception unwinds), then closes the dialog and restores
+    // the cursor; does nothing when not open.
     void Close();
 
     void SetPhaseText(const CString& text) override;
     void SetCountText(const CString& text) override;
+    void ShowLastCount() override;
 
 private:
+    // Closes the dialog and restores the cursor without running events.
+    void Dismiss();
     void Send(UINT message, const CString& text);
-    // Sends the count that waits, if any.
-    void SendWaitingCount();
     void RunEvents();
 
     QElapsedTimer m_steady;

@@ -1,18 +1,29 @@
 // The progress dialog of a spreadsheet run, on a clock of the test's own: a count sent for every
 // row shows about ten times a second, the last count always shows before the phase changes or the
-// dialog closes, a phase always shows, and the event loop runs only when something shows.
+// dialog closes, a phase always shows, and the event loop runs only when something shows, never
+// from the destructor or while an exception unwinds. The imports show each sheet's last count
+// before they go on to the next sheet or to their ending work.
+#include "document/UndoStep.h"
+#include "excel/ExcelExport.h"
+#include "excel/ExcelImport.h"
+#include "model/ExcelExportContext.h"
 #include "platform/afx/String.h"
 #include "platform/ui/Wnd.h"
 #include "shell/OnProcessDlg.h"
 #include "shell/ProcessDlgProgress.h"
+#include "tests/model/RelationModel.h"
 #include "tests/support/MessageScript.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -73,18 +84,28 @@ TEST_F(PacedProgress, CountsShowTenTimesASecondAndTheLastOneBeforeEachPhaseAndTh
     EXPECT_LE(shown.size(), 1u + 51u);
     EXPECT_EQ(shown[1], (Lines{"reading", "count 199"})); // the first at 100 ms after the phase
 
-    // No time passes: the phases still show, and the count that waited shows with the first.
+    // No time passes: the phases still show, the count that waited first under the phase it
+    // counted, and a new phase over an empty count line.
+    const size_t beforePhases = shown.size();
     progress.SetPhaseText("items");
-    EXPECT_EQ(shown.back(), (Lines{"items", "count 10000"}));
     progress.SetPhaseText("writing");
-    EXPECT_EQ(shown.back(), (Lines{"writing", "count 10000"}));
+    EXPECT_EQ(std::vector<Lines>(shown.begin() + long(beforePhases), shown.end()),
+              (std::vector<Lines>{{"reading", "count 10000"}, {"items", ""}, {"writing", ""}}));
+
+    // Still no time passes: the counts wait until the run says its rows ended, which shows the last
+    // one once.
     const size_t beforeLastCounts = shown.size();
     for (int n = 1; n <= 50; ++n)
         progress.SetCountText(Count(n));
     EXPECT_EQ(shown.size(), beforeLastCounts);
+    progress.ShowLastCount();
+    progress.ShowLastCount();
+    EXPECT_EQ(std::vector<Lines>(shown.begin() + long(beforeLastCounts), shown.end()),
+              (std::vector<Lines>{{"writing", "count 50"}}));
 
+    progress.SetCountText(Count(51));
     progress.Close();
-    EXPECT_EQ(shown.back(), (Lines{"writing", "count 50"}));
+    EXPECT_EQ(shown.back(), (Lines{"writing", "count 51"}));
     EXPECT_EQ(OpenDialogLines(), Lines{});
 }
 
@@ -92,8 +113,195 @@ TEST_F(PacedProgress, WithoutADialogNothingIsShownAndTheEventLoopNeverRuns)
 {
     progress.SetPhaseText("reading");
     progress.SetCountText(Count(1));
+    progress.ShowLastCount();
     progress.Close();
     EXPECT_TRUE(shown.empty());
+}
+
+// Takes the events of one type posted to it.
+class PostedEvents : public QObject
+{
+public:
+    int delivered = 0;
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        ++delivered;
+        return true;
+    }
+};
+
+// A run that stops on an exception leaves its document half changed: a dialog that holds a count
+// and is destroyed, or closed while the exception unwinds, runs no events (a paint or timer would
+// see the document so); closed as a run ends, it shows the count and so runs them.
+TEST(ProgressEvents, NoneRunWhenTheDialogIsDestroyedOrClosedWhileAnExceptionUnwinds)
+{
+    const struct
+    {
+        const char* how;
+        void (*end)(std::unique_ptr<CProcessDlgProgress>&);
+        int delivered;
+    } cases[] = {
+        {"destroyed", [](std::unique_ptr<CProcessDlgProgress>& progress) { progress.reset(); }, 0},
+        {"closed while unwinding",
+         [](std::unique_ptr<CProcessDlgProgress>& progress) {
+             struct CloseOnExit
+             {
+                 CProcessDlgProgress& progress;
+                 ~CloseOnExit() { progress.Close(); }
+             };
+             try {
+                 CloseOnExit close{*progress};
+                 throw std::runtime_error("the run stops");
+             } catch (const std::runtime_error&) {
+             }
+         },
+         0},
+        {"closed", [](std::unique_ptr<CProcessDlgProgress>& progress) { progress->Close(); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        auto progress = std::make_unique<CProcessDlgProgress>(
+            CProcessDlgProgress::Pacing{[] { return qint64(0); },
+                                        [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }});
+        ASSERT_NE(progress->Open(nullptr), nullptr);
+        progress->SetPhaseText("reading");
+        progress->SetCountText(Count(1)); // waits: no time has passed
+        PostedEvents receiver;
+        QApplication::postEvent(&receiver, new QEvent(QEvent::User));
+        c.end(progress);
+        EXPECT_EQ(receiver.delivered, c.delivered);
+        EXPECT_EQ(OpenDialogLines(), Lines{});
+        QApplication::sendPostedEvents(&receiver);
+        EXPECT_EQ(receiver.delivered, 1);
+    }
+}
+
+// A model of three conceptual files of two items each with physical names, exported in a form with
+// a changeable text of the first file and of its first item edited, and imported, through a dialog
+// on a clock that never moves: only the phases, the counts the run says are last and the close
+// show, each time with whether the document the import fills was marked changed then.
+class RunProgress : public ::testing::Test, public ExcelImportServices
+{
+protected:
+    struct Frame
+    {
+        Lines lines;
+        bool changed = false;
+        bool operator==(const Frame&) const = default;
+        friend void PrintTo(const Frame& frame, std::ostream* out)
+        {
+            PrintTo(frame.lines, out);
+            *out << (frame.changed ? " changed" : "");
+        }
+    };
+
+    RunProgress()
+    {
+        for (const char* name : {"CUSTOMER", "ORDER", "LINE"}) {
+            CFileComp& file = model.FileAt(model.File(name));
+            file.SetTableName(name);
+            for (WORD n = 1; n <= 2; ++n) {
+                auto* item = new CData(n, ("item" + std::to_string(n)).c_str(), std::to_string(n).c_str(), "N", "N", "",
+                                       0, 0, 0, 1, 0);
+                item->SetColumnName(("COLUMN" + std::to_string(n)).c_str());
+                file.AddData(item);
+            }
+        }
+    }
+
+    ExcelImportWorkbook Export(DWORD form, int fileColumn, int itemColumn)
+    {
+        ExcelExportContext context;
+        ExcelExportOutcome outcome;
+        ExcelImportWorkbook workbook;
+        workbook.path = dir.filePath("export.xlsx");
+        auto book =
+            ExcelExport::Build(model.doc, ExcelExportOptions::kFiles | form, "model.zvr", context, nullptr, outcome);
+        if (fileColumn >= 0) {
+            book->Sheet(1).SetCell(1, fileColumn, SheetValue::Text("EDITED"));
+            book->Sheet(2).SetCell(1, itemColumn, SheetValue::Text("EDITED"));
+        }
+        book->SaveAs(workbook.path);
+        workbook.book = SheetWorkbook::Open(workbook.path);
+        return workbook;
+    }
+
+    const CBoxStyleList* GetFileTypes() const override { return nullptr; }
+    const CDataTypeList* GetDataTypes() const override { return nullptr; }
+    ExcelExportProgress* OpenProgress() override { return progress.Open(nullptr); }
+    void CloseProgress() override { progress.Close(); }
+    QString GetLastWorkbook() const override { return {}; }
+    void SetLastWorkbook(const QString&) override {}
+
+    RelationModel model;
+    QTemporaryDir dir;
+    CBaseDoc* filled = nullptr;
+    std::vector<Frame> shown;
+    CProcessDlgProgress progress{{[] { return qint64(0); },
+                                  [this] {
+                                      shown.push_back({OpenDialogLines(), filled && filled->IsModified()});
+                                  }}};
+};
+
+TEST_F(RunProgress, EachSheetsLastCountShowsBeforeTheNextSheetAndBeforeTheImportsEndingWork)
+{
+    using namespace ExcelExportOptions;
+    using Import = BOOL (*)(CBaseDoc&, const ExcelImportWorkbook&, ExcelImportServices&);
+    const struct
+    {
+        const char* preparing;
+        DWORD form;
+        int fileColumn, itemColumn; // the columns edited, or -1
+        bool intoNewDocument;
+        Import import;
+    } runs[] = {
+        {"Excelからの概念属性更新形式ｼｰﾄ ｲﾝﾎﾟｰﾄ準備中...", kConceptUpdate, 4, 9, false,
+         &ExcelImport::ImportConceptAttributeSheet},
+        {"Excelからの物理属性更新形式ｼｰﾄ ｲﾝﾎﾟｰﾄ準備中...", kPhysicalUpdate, 6, 10, false,
+         &ExcelImport::ImportPhysicalAttributeSheet},
+        {"Excelからのｲﾝﾎﾟｰﾄ準備中...", kInterface, -1, -1, true,
+         [](CBaseDoc& doc, const ExcelImportWorkbook& workbook, ExcelImportServices& services) {
+             return ExcelImport::ImportDbInterfaceSheet(doc, nullptr, workbook, services);
+         }},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.preparing);
+        const ExcelImportWorkbook workbook = Export(run.form, run.fileColumn, run.itemColumn);
+        TestDoc newDocument;
+        CBaseDoc& doc = run.intoNewDocument ? newDocument : model.doc;
+        doc.SetModifiedFlag(FALSE);
+        filled = &doc;
+        shown.clear();
+        MessageScript script;
+        {
+            CUndoStep step(&doc);
+            EXPECT_TRUE(run.import(doc, workbook, *this));
+        }
+        const std::string files = "概念ﾌｧｲﾙ ｼｰﾄのｲﾝﾎﾟｰﾄ中...", items = "所属ﾃﾞｰﾀ項目ｼｰﾄのｲﾝﾎﾟｰﾄ中...";
+        EXPECT_EQ(shown, (std::vector<Frame>{{{run.preparing, ""}},
+                                             {{files, ""}},
+                                             {{files, "Excelｲﾝﾎﾟｰﾄ処理件数 : 3"}},
+                                             {{items, ""}},
+                                             {{items, "Excelｲﾝﾎﾟｰﾄ処理件数 : 6"}}}));
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(OpenDialogLines(), Lines{});
+        filled = nullptr;
+    }
+}
+
+TEST_F(RunProgress, TheExportsLastCountShowsBeforeTheWorkbookIsWritten)
+{
+    ASSERT_NE(progress.Open(nullptr), nullptr);
+    ExcelExportContext context;
+    ExcelExportOutcome outcome;
+    const auto book = ExcelExport::Build(model.doc, ExcelExportOptions::kFiles | ExcelExportOptions::kPhysicalUpdate,
+                                         "model.zvr", context, &progress, outcome);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().lines,
+              (Lines{"Excelへｴｸｽﾎﾟｰﾄ中...", "Excelｴｸｽﾎﾟｰﾄ処理件数 : 9"})); // 3 file rows, 6 item rows
+    progress.Close();
 }
 
 } // namespace process_dlg_progress_test
