@@ -213,6 +213,11 @@ void RegisterAll()
     Register("tag.ods", [] { return hw::Deflated(hw::Ods(hw::OdsLongTags(kLongTagBytes, 1))); });
     Register("tags.xlsx", [] { return hw::Deflated(hw::XlsxLongTags(kBoundTagBytes, kBoundTags)); });
     Register("tags.ods", [] { return hw::Deflated(hw::Ods(hw::OdsLongTags(kBoundTagBytes, kBoundTags))); });
+    // A comment of 327,660 dashes, the most a comment may hold (2 KB), and 36 comments of 320,000
+    // (12 KB): the XML reader reports each pair of dashes on its way to the comment's end.
+    Register("dashes.xlsx", [] { return hw::Deflated(hw::XlsxDashedComments(327660, 1)); });
+    Register("dashes.ods", [] { return hw::Deflated(hw::Ods(hw::OdsDashedComments(327660, 1))); });
+    Register("dashed-comments.xlsx", [] { return hw::Deflated(hw::XlsxDashedComments(320000, 36)); });
     // One text of 32,767 characters shown by 16,300 cells, along a row and down the first column
     // (a file of the imports each), and the most text a workbook may show; a short text shown by
     // 4.7 million cells, and the most cells a workbook may hold, in a row and down six columns.

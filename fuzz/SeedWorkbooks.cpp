@@ -85,7 +85,8 @@ std::vector<std::pair<std::string, hw::Content>> HostileContents()
 {
     return {{"attributes", hw::OdsAttributeCells(300)}, {"nested", hw::OdsNestedPrefixes(300)},
             {"tables", hw::OdsEmptyTables(1000)},       {"doctype", hw::OdsDocumentType(100)},
-            {"tags", hw::OdsLongTags(2000, 3)},         {"repeated-text", hw::OdsRepeatedText(300, 50, 3, true)}};
+            {"tags", hw::OdsLongTags(2000, 3)},         {"repeated-text", hw::OdsRepeatedText(300, 50, 3, true)},
+            {"dashes", hw::OdsDashedComments(20000, 2)}};
 }
 
 // The parts of a strict package: its own namespaces for the sheets, the relationships and their types.
@@ -137,6 +138,9 @@ std::vector<Seed> WorkbookSeeds()
         {"doctype-sheet.xlsx", hw::Stored(hw::XlsxDocumentType("xl/worksheets/sheet1.xml", 100))},
         {"utf7.xlsx", hw::Stored(hw::XlsxUtf7DocumentType(100))},
         {"tags.xlsx", hw::Stored(hw::XlsxLongTags(2000, 3))},
+        // Comments of dashes: the most a comment may hold, once and 36 times, deflated as found.
+        {"dashes.xlsx", hw::Deflated(hw::XlsxDashedComments(327660, 1))},
+        {"dashed-comments.xlsx", hw::Deflated(hw::XlsxDashedComments(320000, 36))},
         {"odd-values.xlsx", hm::Xlsx(kXlsxOddValues)},
         {"odd-values.ods", hm::Ods(kOdsOddValues)},
         {"strict.xlsx", hm::StoredZip(StrictParts())},

@@ -1,5 +1,7 @@
 #include "platform/sheet/PartReader.h"
 
+#include "platform/sheet/XmlEncoding.h"
+
 #include <libxml/tree.h>
 #include <libxml/xmlreader.h>
 
@@ -55,6 +57,7 @@ void KeepError(void* error, xmlErrorPtr report)
 PartReader::PartReader(const ZipPackage& zip, const ZipPackage::Entry& entry, workbook_read::ReadBudget& budget)
     : m_part(zip, entry), m_budget(budget)
 {
+    workbook_read::DecodeShiftJisAsCp932();
     // No network, no external document type, no entities expanded: a part is read by itself.
     m_reader = xmlReaderForIO(&PartReader::ReadBytes, nullptr, this, nullptr, nullptr,
                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT);

@@ -112,8 +112,8 @@ std::string_view SheetValue::GetText() const
 
 std::size_t SheetValue::SharedBytes() const
 {
-    // The block as the allocator keeps it: the bytes it rounded the request up to, and the word
-    // before them in which it records their size.
+    // The block as glibc's allocator keeps it: the bytes it rounded the request up to
+    // (malloc_usable_size), and the word before them in which it records their size.
     return InBlock() ? malloc_usable_size(GetBlock()) + sizeof(std::size_t) : 0;
 }
 

@@ -12,21 +12,29 @@ namespace workbook_read_guards_cpp {
 
 using namespace workbook_read;
 
+// The fuzz build reads every input under the sanitizers, ten times slower or more, in the ten
+// seconds libFuzzer gives it: it holds a workbook to a sixteenth of what it may cost here (cells,
+// text, and the XML read besides), which a few hundred bytes still reach.
+#ifdef ZIVRA_FUZZ_LIMITS
+constexpr long long kLimitShare = 16;
+#else
+constexpr long long kLimitShare = 1;
+#endif
 // What the cells read may cost, far more than any workbook of this program needs (its export of
 // 16,000 files holds 3.8 million cells showing 27 MB of text): a few bytes of XML can ask for
 // much more (repetitions, one long text in many cells) and would take gigabytes. What the sheets
 // keep, their cells and the texts held for them: 6 million cells at most, each read in about a
 // microsecond.
-constexpr long long kMaxKeptBytes = 384LL << 20;
+constexpr long long kMaxKeptBytes = (384LL << 20) / kLimitShare;
 // What the cells show, every copy of a text counted: the imports copy each cell's text out of it,
 // into the model and its lookups, at about 5 ns a byte.
-constexpr long long kMaxShownBytes = 128LL << 20;
+constexpr long long kMaxShownBytes = (128LL << 20) / kLimitShare;
 // A cell as the sheet keeps it (its position and a value of 24 bytes), twice: an array that grows
 // holds its old cells and their copies in the new array at once.
 constexpr long long kCellBytes = 2 * sizeof(SheetWorksheet::Cells::value_type);
 // What reading XML may cost besides what its cells earn: about a second of the XML reader.
-constexpr long long kBaseSteps = 8LL << 20;
-constexpr std::uint64_t kBaseBytes = 64ULL << 20;
+constexpr long long kBaseSteps = (8LL << 20) / kLimitShare;
+constexpr std::uint64_t kBaseBytes = (64ULL << 20) / kLimitShare;
 // What a cell earns: a little more than it costs to read. A spreadsheet program's .xlsx spends
 // six or seven steps on a cell with its attributes and its .ods about as many with the empty cells
 // around it (whose styled runs the base allowance takes); bytes: about 150 around a text cell,

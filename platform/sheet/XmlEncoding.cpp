@@ -1,10 +1,13 @@
 #include "platform/sheet/XmlEncoding.h"
 
+#include <libxml/encoding.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <initializer_list>
 #include <iterator>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -120,6 +123,16 @@ const XmlEncoding* FindXmlEncoding(std::string_view name)
 std::span<const XmlEncoding> XmlEncodings()
 {
     return xml_encoding_cpp::kEncodings;
+}
+
+void DecodeShiftJisAsCp932()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const XmlEncoding& encoding : xml_encoding_cpp::kEncodings)
+            if (encoding.pairs == &xml_encoding_cpp::kShiftJis)
+                xmlAddEncodingAlias("CP932", std::string(encoding.name).c_str());
+    });
 }
 
 } // namespace workbook_read

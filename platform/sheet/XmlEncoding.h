@@ -42,4 +42,11 @@ const XmlEncoding* FindXmlEncoding(std::string_view name);
 // Every encoding listed.
 std::span<const XmlEncoding> XmlEncodings();
 
+// Has the XML reader decode every Shift_JIS name as code page 932, once for the process and before
+// any part is read (the reader's table of names is shared without a lock). The C library's
+// Shift_JIS reads 0x5C as a yen sign and 0x7E as an overline, where the writers of Shift_JIS mean
+// a backslash and a tilde, as Windows and the spreadsheet programs read them. Code page 932 writes
+// its characters of two bytes with the same lead and trail bytes, so the shape follows both alike.
+void DecodeShiftJisAsCp932();
+
 } // namespace workbook_read

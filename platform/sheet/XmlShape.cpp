@@ -139,6 +139,7 @@ std::string XmlShape::Reason(const std::string& partName) const
         return partName + ": " + std::to_string(kMaxCellCharacters) + shape::Utf8(u8" 文字より長い文字列があります");
     case Bound::Tag: return says(u8": 長すぎるタグがあります");
     case Bound::Held: return says(u8": 長すぎるコメント、CDATA または処理命令があります");
+    case Bound::CommentDashes: return says(u8": コメントの中に -- があります");
     case Bound::DocumentType: return says(u8": 文書型宣言があります");
     case Bound::XmlDeclaration: return says(u8": XML 宣言が長すぎます");
     case Bound::UnknownEncoding: return says(u8": 対応していない文字コードです: ") + m_encoding.substr(0, 40);
@@ -247,8 +248,16 @@ bool XmlShape::Step(unsigned char c)
             return false;
         break;
     case State::Comment:
-        if (c == '>' && m_run >= 2)
+        // "--" ends a comment and stands nowhere else in it. The XML reader refuses a part with
+        // such a pair anyway, but only at the comment's end, after reporting each pair, at a cost
+        // that grows faster than the dashes.
+        if (m_run == 2) {
+            if (c != '>') {
+                m_passed = Bound::CommentDashes;
+                break;
+            }
             m_state = State::Text;
+        }
         m_run = c == '-' ? m_run + 1 : 0;
         break;
     case State::CDataOpen:

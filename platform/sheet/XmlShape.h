@@ -8,7 +8,12 @@
 // instructions, the XML declaration's encoding), one block after another, and what it saw is
 // counted for the reader's work budget. Parts in UTF-16 or UTF-32 are followed by their code units,
 // and parts declared in a two-byte encoding (Shift_JIS, GBK, Big5) by their characters of one byte
-// or two, whose second byte may be one of markup's ASCII bytes.
+// or two, whose second byte may be one of markup's ASCII bytes. A UTF-8 byte-order mark before such
+// a declaration changes nothing: the XML reader this is built with (libxml2 2.9.14) lets the
+// declaration win over the mark and decodes the part by the declared encoding, and so the shape
+// follows it (the workbook tests read a Shift_JIS part behind a mark, which a reader that let the
+// mark win would refuse as bad UTF-8). A comment is refused at its first pair of dashes that does
+// not end it, which the XML reader would report and read on from.
 #pragma once
 
 #include "platform/sheet/WorkbookReadGuards.h"
@@ -86,6 +91,7 @@ private:
         Text,
         Tag,
         Held,
+        CommentDashes,
         DocumentType,
         XmlDeclaration,
         UnknownEncoding,

@@ -355,6 +355,28 @@ inline Content OdsLongTags(long long valueBytes, long long tags)
                      {"</table:table-row>"}});
 }
 
+// Comments of dashes ("<!-------->"), `dashes` after the "<!--" of each: the XML reader reports
+// every pair of dashes inside a comment and reads on to the comment's end, at a cost that grows
+// faster than the dashes.
+inline Run DashedComments(long long dashes, long long comments)
+{
+    return {"<!--" + std::string(std::size_t(dashes), '-') + ">", comments};
+}
+
+// `comments` such comments among the first sheet's rows.
+inline Package XlsxDashedComments(long long dashes, long long comments)
+{
+    return Splice(Xlsx(kXlsxCells, {"shared"}), "xl/worksheets/sheet1.xml", "</sheetData>",
+                  {DashedComments(dashes, comments)});
+}
+
+inline Content OdsDashedComments(long long dashes, long long comments)
+{
+    return OdsTable({{"<table:table-row><table:table-cell office:value-type=\"string\"><text:p>x</text:p>"
+                      "</table:table-cell></table:table-row>"},
+                     DashedComments(dashes, comments)});
+}
+
 // --- One text shown by many cells, and rows a writer leaves empty.
 
 // `rows` rows of `columns` cells from column A under a header row, each cell showing the string
@@ -489,16 +511,21 @@ inline Package XlsxDeclaredAscii()
 // ']' (0x81 0x5D, "‐") before "]>", then `elements` times such a CDATA section in the sheet's data
 // before "<!--]]>", a row of `attributes` attributes and a row whose quoted value holds "-->": read
 // a byte at a time, each CDATA section ends at that ']' and a comment begins that runs into the
-// quoted value, hiding the row of many attributes, which the XML reader parses.
-inline Package XlsxTwoByteCData(int attributes, long long elements)
+// quoted value, hiding the row of many attributes, which the XML reader parses. With a UTF-8
+// byte-order mark before the declaration when `marked`.
+inline Package XlsxTwoByteCData(int attributes, long long elements, bool marked = false)
 {
     Package package =
         Splice(Xlsx("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t><![CDATA[\x81\x5D]>]]></t></is></c></row>"),
                "xl/worksheets/sheet1.xml", "</sheetData>",
                {{"<![CDATA[\x81\x5D]><!--]]><row" + NumberedAttributes(attributes) + "/><row x=\"-->\"/>", elements}});
     for (auto& [name, content] : package)
-        if (name == "xl/worksheets/sheet1.xml")
-            content.front().text.replace(content.front().text.find("UTF-8"), 5, "Shift_JIS");
+        if (name == "xl/worksheets/sheet1.xml") {
+            std::string& text = content.front().text;
+            text.replace(text.find("UTF-8"), 5, "Shift_JIS");
+            if (marked)
+                text.insert(0, "\xEF\xBB\xBF");
+        }
     return package;
 }
 

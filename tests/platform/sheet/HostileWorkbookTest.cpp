@@ -6,6 +6,7 @@
 
 #include "platform/sheet/SheetError.h"
 #include "platform/sheet/Workbook.h"
+#include "platform/sheet/XmlEncoding.h"
 
 #include <QTemporaryDir>
 
@@ -201,6 +202,17 @@ TEST(HostileWorkbook, EachConstructionIsRefusedWithTheReadersMessageAndTheFileNa
         // byte is ']' seems to end, in what would then seem a comment.
         {"sjis-cdata.xlsx", hw::Deflated(hw::XlsxTwoByteCData(300, 2)),
          u8"xl/worksheets/sheet1.xml: 属性が多すぎる要素があります"},
+        // The same behind a UTF-8 byte-order mark: the declaration decides how the part is read.
+        {"bom-sjis-cdata.xlsx", hw::Deflated(hw::XlsxTwoByteCData(300, 2, true)),
+         u8"xl/worksheets/sheet1.xml: 属性が多すぎる要素があります"},
+        // Comments of dashes, each pair of which the XML reader reports on its way to the comment's
+        // end: as many as a comment may hold, once and 36 times (12 KB).
+        {"dashes.xlsx", hw::Deflated(hw::XlsxDashedComments(327660, 1)),
+         u8"xl/worksheets/sheet1.xml: コメントの中に -- があります"},
+        {"dashed-comments.xlsx", hw::Deflated(hw::XlsxDashedComments(320000, 36)),
+         u8"xl/worksheets/sheet1.xml: コメントの中に -- があります"},
+        {"dashes.ods", hw::Deflated(hw::Ods(hw::OdsDashedComments(327660, 1))),
+         u8"content.xml: コメントの中に -- があります"},
 
         // Markup that costs its writer nothing. A document type in any part, refused at its first
         // bytes, before the XML reader parses its declarations; and behind a declared encoding
@@ -353,6 +365,7 @@ TEST(HostileWorkbook, UnusualButSoundConstructionsReadCorrectly)
         {"latin1.xlsx", hw::Deflated(hw::XlsxDeclaredEncoding("ISO-8859-1", "caf\xE9")), {"0,0=café"}, 1},
         {"sjis.xlsx", hw::Deflated(hw::XlsxDeclaredEncoding("Shift_JIS", "\x83\x65")), {"0,0=テ"}, 1},
         {"sjis-cdata.xlsx", hw::Deflated(hw::XlsxTwoByteCData(3, 2)), {"0,0=‐]>"}, 1},
+        {"bom-sjis-cdata.xlsx", hw::Deflated(hw::XlsxTwoByteCData(3, 2, true)), {"0,0=‐]>"}, 1},
         {"lxml.xlsx", hw::Deflated(hw::XlsxDeclaredAscii()), {"0,0=1", "0,1=テキスト", "0,2=inline"}, 3},
         // Part names compared without case, as the package format compares them.
         {"case.xlsx", hw::Deflated(hw::XlsxPartsInOtherCase()), {"0,0=1", "0,1=shared", "0,2=inline"}, 3},
@@ -406,6 +419,30 @@ TEST(HostileWorkbook, UnusualButSoundConstructionsReadCorrectly)
         std::vector<std::string> cells = CellTexts(sheet);
         cells.resize(std::min(cells.size(), c.cells.size()));
         EXPECT_EQ(cells, c.cells) << c.name;
+    }
+}
+
+// Every name of Shift_JIS reads 0x5C as a backslash and 0x7E as a tilde, as its writers mean them,
+// not as a yen sign and an overline.
+TEST(HostileWorkbook, ShiftJisReadsBackslashesAndTildesUnderEveryName)
+{
+    const workbook_read::XmlEncoding* shiftJis = workbook_read::FindXmlEncoding("Shift_JIS");
+    ASSERT_NE(shiftJis, nullptr);
+    // Each text in Shift_JIS, as read.
+    const std::pair<std::string, std::string> texts[] = {
+        {"C:\\Users\\\x8C\xDA\x8B\x71\\data.csv", "C:\\Users\\顧客\\data.csv"},
+        {"a~b", "a~b"},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sjis.xlsx");
+    for (const workbook_read::XmlEncoding& encoding : workbook_read::XmlEncodings()) {
+        if (encoding.pairs != shiftJis->pairs)
+            continue;
+        for (const auto& [written, read] : texts) {
+            ASSERT_TRUE(WriteBytes(path, hw::Deflated(hw::XlsxDeclaredEncoding(std::string(encoding.name), written))));
+            EXPECT_EQ(CellTexts(SheetWorkbook::Open(path)->Sheet(1)), std::vector<std::string>{"0,0=" + read})
+                << encoding.name;
+        }
     }
 }
 

@@ -22,13 +22,12 @@ namespace xml_encoding_test {
 
 using workbook_read::XmlEncoding;
 
-// Bytes as markup reads them: each ASCII character that may be markup as itself, each run of
-// other characters as one '#'. A backslash and a tilde are no markup (Shift_JIS writes them as a
-// yen sign and an overline), nor are control characters, which XML refuses wherever they stand.
+// Bytes as markup reads them: each printable ASCII character as itself (a backslash and a tilde
+// too, which every encoding followed decodes as ASCII), each run of other characters as one '#'.
+// Control characters are no markup: XML refuses them wherever they stand.
 void Read(std::string& reading, bool ascii, unsigned char c)
 {
-    const bool markup =
-        ascii && ((c >= 0x20 && c < 0x7F && c != '\\' && c != '~') || c == '\t' || c == '\n' || c == '\r');
+    const bool markup = ascii && ((c >= 0x20 && c < 0x7F) || c == '\t' || c == '\n' || c == '\r');
     if (markup)
         reading += char(c);
     else if (reading.empty() || reading.back() != '#')
@@ -61,13 +60,15 @@ struct Decoded
     std::size_t taken;
 };
 
-// The XML reader's decoder for one encoding, which says nothing of the bytes it refuses.
+// The XML reader's decoder for one encoding, as the workbook reader has it decode the encoding;
+// it says nothing of the bytes it refuses.
 class Decoder
 {
 public:
     explicit Decoder(std::string_view name)
         : m_name(name), m_error(xmlGenericError), m_errorContext(xmlGenericErrorContext)
     {
+        workbook_read::DecodeShiftJisAsCp932();
         xmlSetGenericErrorFunc(nullptr, &Decoder::Silent);
         Open();
     }

@@ -134,6 +134,13 @@ TEST(XmlShape, BoundsAreMetExactlyAndOnlyMarkupCountsWhateverTheBlocks)
          "<?xml version=\"1.0\"?><?pi ? > " + tags + " ?><!-- -> - > " + tags + " --><r><!---->" +
              "<![CDATA[ ]> ]] > " + tags + " ]]]><c/><?x?></r><!--" + tags + "-->",
          true, 2, 0},
+        // "--" ends a comment and stands nowhere else in it: a comment is refused at the first pair
+        // of dashes that does not end it.
+        {"dashes alone in comments", "<r><!---a-b- - --><!--- -->" + Repeat("<!---->", 3) + "<c/></r>", true, 2, 0},
+        {"dashes in a comment", "<r><!-- a -- b --></r>", false, 0, 0},
+        {"three dashes before a comment's end", "<r><!-- a ---></r>", false, 0, 0},
+        {"a comment of dashes", "<r><!--" + std::string(300, '-') + "></r>", false, 0, 0},
+        {"dashes in a comment in UTF-16", Encoded("<r><!-- -- --></r>", QStringConverter::Utf16BE, true), false, 0, 0},
         // A document type is refused at its first bytes, before the XML reader parses its declarations.
         {"a document type with an internal subset",
          "<!DOCTYPE r [<!ELEMENT r ANY><!ENTITY e ']> " + tags + "'><!ATTLIST r a CDATA '>'>]><r a=\"&e;\"><c/></r>",
@@ -218,6 +225,7 @@ TEST(XmlShape, AReasonNamesThePartAndTheBoundInJapanese)
         {"<r>" + longValue + "</r>", u8"xl/表1.xml: 32767 文字より長い文字列があります"},
         {"<r a=\"" + longValue + "\"/>", u8"xl/表1.xml: 長すぎるタグがあります"},
         {"<!--" + longValue + "-->", u8"xl/表1.xml: 長すぎるコメント、CDATA または処理命令があります"},
+        {"<r><!-- -- --></r>", u8"xl/表1.xml: コメントの中に -- があります"},
         {"<!DOCTYPE r><r/>", u8"xl/表1.xml: 文書型宣言があります"},
         {"<?xml version=\"1.0\" encoding=\"UTF-7\"?><r/>", u8"xl/表1.xml: 対応していない文字コードです: UTF-7"},
         {"<?xml version=\"1.0\" encoding=\"UTF-16LE\"?><r/>",
