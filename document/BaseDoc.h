@@ -173,11 +173,13 @@ public:
     BOOL AddCopyWithNewId(CObject* source, CObject** created, CCopyHold* hold, const CSize* offset);
     // Whether the objects may be grouped; tells the user why not.
     BOOL CanGroupObjects(const CObList* objects);
-    // Adds a group of copies of the objects under a new id; the objects stay (the caller removes
-    // them in the same undo step). Null when nothing was added.
+    // Adds a group of copies of the objects that can be deleted under a new id; the objects stay
+    // (the caller removes them in the same undo step). Null when nothing was added.
     CGroupObj* GroupObjects(const CObList* objects);
     // Adds copies of the group's members with their own ids and appends them to the list; the
-    // group stays. FALSE when it is no group or a member could not be added.
+    // group stays (the caller removes it in the same undo step). FALSE when it is no group, when it
+    // cannot be deleted (its members would hold their ids twice beside it) or a member could not be
+    // added.
     BOOL UngroupObject(CObject* group, CObList* members);
 
     // --- Document state --------------------------------------------------------------------
@@ -401,7 +403,8 @@ public:
     BOOL BeginUndoStep();
     void RecordAddedForUndo(WORD objectId);
     void RecordChangedForUndo(const CObject* object);
-    // Records the object as changed unless the current step holds it already.
+    // Records the object as changed unless the current step holds it already; the kept indexes
+    // hear of the change either way.
     void RecordChangedOnce(const CObject* object);
     // TRUE when the log took the removed object; otherwise it stays with the caller.
     BOOL RecordDeletedForUndo(WORD predecessorId, CObject* object);
@@ -660,6 +663,8 @@ private:
     const CFollowIndex& GetFollowIndex(std::unique_ptr<CFollowIndex>& transient);
     // The kept index learns that the object is about to change.
     void NoteFollowChange(const CObject* object);
+    // The kept indexes (who follows whom, the model's cache) learn that the object changes.
+    void NoteObjectChange(const CObject* object);
     // The position of a box or line object that may change its place in the drawing order, or null.
     POSITION FindReorderableObject(CObject* object) const;
     // Moves the object at pos to just after the one at predecessorPos (null: the head), recorded

@@ -48,13 +48,21 @@ CGroupObj* CBaseDoc::GroupObjects(const CObList* objects)
 {
     if (m_bReadOnly)
         return nullptr;
+    // An object that cannot be deleted stays where it is, as delete leaves it: a copy of it in the
+    // group would hold its id twice.
+    CObList deletable;
+    for (POSITION pos = objects->GetHeadPosition(); pos;)
+        if (CObject* object = objects->GetNext(pos); CanDeleteObject(object))
+            deletable.AddTail(object);
+    if (deletable.IsEmpty())
+        return nullptr;
     const WORD savedNextId = m_wNextObjectId;
     const WORD groupId = NewObjectId();
     if (groupId == 0)
         return nullptr;
     CGroupObj* group = nullptr;
     try {
-        group = new CGroupObj(groupId, *objects);
+        group = new CGroupObj(groupId, deletable);
     } catch (const CUserException&) {
         // told already
     } catch (const CNotSupportedException&) {
@@ -73,7 +81,7 @@ CGroupObj* CBaseDoc::GroupObjects(const CObList* objects)
 BOOL CBaseDoc::UngroupObject(CObject* object, CObList* members)
 {
     const CGroupObj* group = DYNAMIC_DOWNCAST(CGroupObj, object);
-    if (m_bReadOnly || !group)
+    if (m_bReadOnly || !group || !CanDeleteObject(group))
         return FALSE;
     const CObList& list = group->GetMemberList();
     for (POSITION pos = list.GetHeadPosition(); pos;) {

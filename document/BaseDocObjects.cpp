@@ -70,8 +70,11 @@ BOOL CBaseDoc::ApplyObjectCommand(CObject* object, UINT commandId, CObject* argu
                       : line->ApplyAttributeCommand(commandId, argument, hitCode);
     if (!changed)
         return FALSE;
+    // Recorded up front or earlier in the step, the change is still told to the indexes.
     if (before)
         RecordChangedForUndo(before.get());
+    else
+        RecordChangedOnce(object);
     SetModified(TRUE);
     return TRUE;
 }

@@ -1,7 +1,8 @@
 // Ids held more than once by the objects of a file that was read. The program never writes such a
 // file, but one that was damaged or written elsewhere can hold an id twice, or objects without an
 // id; the undo log, references and lookups all name objects by id, so each object must hold an id
-// of its own before anyone edits the document. The first holder of an id in drawing order keeps
+// of its own before anyone edits the document. Lookups search the listed objects, so a listed
+// object keeps its id before any group member does, and the first of them in drawing order keeps
 // it, since that is the object every lookup found; the others take ids that nothing holds.
 #include "document/BaseDoc.h"
 
@@ -10,6 +11,7 @@
 #include "objects/GroupObj.h"
 #include "objects/PolyObj.h"
 #include "platform/afx/Exception.h"
+#include "platform/afx/MessageSink.h"
 
 #include <algorithm>
 #include <bitset>
@@ -20,9 +22,9 @@ namespace basedocsharedids {
 using IdSet = std::bitset<size_t(0xFFFF) + 1>;
 
 // Calls the function for every box and line object of the list in drawing order, the members of a
-// group (depth first) right after the group: an ungrouped member is listed with the id it holds.
+// group (depth first) right after the group.
 template <typename Visit>
-void ForEachIdHolder(const CObList& list, const Visit& visit)
+void ForEachMemberHolder(const CObList& list, const Visit& visit)
 {
     for (POSITION pos = list.GetHeadPosition(); pos;) {
         CObject* object = list.GetNext(pos);
@@ -30,8 +32,24 @@ void ForEachIdHolder(const CObList& list, const Visit& visit)
             continue;
         visit(*object);
         if (const CGroupObj* group = DYNAMIC_DOWNCAST(CGroupObj, object))
-            ForEachIdHolder(group->GetMemberList(), visit);
+            ForEachMemberHolder(group->GetMemberList(), visit);
     }
+}
+
+// Calls the function for every listed box and line object of the document's list in drawing
+// order, then for the members of each listed group as above: an ungrouped member is listed with
+// the id it holds.
+template <typename Visit>
+void ForEachIdHolder(const CObList& list, const Visit& visit)
+{
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        CObject* object = list.GetNext(pos);
+        if (DrawObjects::IsDrawObject(object))
+            visit(*object);
+    }
+    for (POSITION pos = list.GetHeadPosition(); pos;)
+        if (const CGroupObj* group = DYNAMIC_DOWNCAST(CGroupObj, list.GetNext(pos)))
+            ForEachMemberHolder(group->GetMemberList(), visit);
 }
 
 void GiveObjectId(CObject& object, WORD id)
@@ -52,7 +70,8 @@ struct UnheldIds
 };
 
 // An id that no object holds, marked as held from now on. A file that leaves none holds more
-// objects than there are ids and cannot have come from the program.
+// objects than there are ids and cannot have come from the program: the user is told why it does
+// not open.
 WORD TakeUnheldId(UnheldIds& ids, const CString& fileName)
 {
     WORD id = 0;
@@ -61,8 +80,11 @@ WORD TakeUnheldId(UnheldIds& ids, const CString& fileName)
     } else {
         while (ids.lowest < MAX_OBJECT_ID && ids.held.test(ids.lowest))
             ++ids.lowest;
-        if (ids.lowest >= MAX_OBJECT_ID)
-            AfxThrowArchiveException(CArchiveException::genericException, fileName);
+        if (ids.lowest >= MAX_OBJECT_ID) {
+            AfxMessageBox(CString(u8"図形ｵﾌﾞｼﾞｪｸﾄの数がIDの最大数を超えているため、ﾌｧｲﾙを開けません。\n") + fileName,
+                          MB_OK | MB_ICONEXCLAMATION);
+            AfxThrowUserException();
+        }
         id = ids.lowest;
     }
     ids.held.set(id);

@@ -33,7 +33,7 @@ void CBaseDoc::RecordAddedForUndo(WORD objectId)
 
 void CBaseDoc::RecordChangedForUndo(const CObject* object)
 {
-    NoteFollowChange(object);
+    NoteObjectChange(object);
     m_undoLog.RecordChanged(object);
 }
 
@@ -51,9 +51,16 @@ void CBaseDoc::RecordChangedOnce(const CObject* object)
 {
     // Each change of the step comes through here, also after the first one was recorded.
     if (IsChangeRecordedForUndo(DrawObjects::GetObjectId(object)))
-        NoteFollowChange(object);
+        NoteObjectChange(object);
     else
         RecordChangedForUndo(object);
+}
+
+void CBaseDoc::NoteObjectChange(const CObject* object)
+{
+    NoteFollowChange(object);
+    if (m_pModelCache)
+        m_pModelCache->NoteChange(*object);
 }
 
 BOOL CBaseDoc::IsRecordedForUndo(WORD objectId) const

@@ -18,6 +18,10 @@ class DocumentModelCache
 {
 public:
     virtual ~DocumentModelCache() = default;
+    // Hears every change of an object in the open step where the change is recorded for undo, also
+    // a second change of the same object that makes no record of its own. The object may be the
+    // copy that keeps how the listed object of its id was; the change comes right before or after.
+    virtual void NoteChange(const CObject& /*object*/) {}
 };
 
 class DocumentModelHooks

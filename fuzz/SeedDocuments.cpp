@@ -1,13 +1,15 @@
 // Writes the seed corpus of the document fuzz target into the folder given: documents as the
 // program saves them (compound files) and as bare archives, with one object of every kind the
-// program draws, a group, the header rows, referenced diagrams, and the damaged files that hold an
-// id twice or objects without an id.
+// program draws, a group, the header rows, referenced diagrams, groups that cannot be deleted,
+// conceptual files of a number state older versions wrote, and the damaged files that hold an id
+// twice or objects without an id.
 #include "fuzz/FuzzDocumentApp.h"
 
 #include "document/RefDoc.h"
 #include "document/RefDocList.h"
 #include "document/UndoStep.h"
 #include "document/ZivraDoc.h"
+#include "model/FileComp.h"
 #include "objects/BaseObj.h"
 #include "objects/DrawObjManager.h"
 #include "objects/DrawObjects.h"
@@ -17,13 +19,16 @@
 #include "platform/afx/Archive.h"
 #include "platform/afx/MemFile.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -93,6 +98,56 @@ void AddRects(CZivraDoc& doc, std::initializer_list<WORD> ids)
     doc.SetNextObjectId(WORD(i + 1));
 }
 
+// A group of two rectangles with the ids given, the first id the group's.
+CGroupObj* MakeGroup(WORD id, WORD first, WORD second)
+{
+    CRectObj a(first, CRect(0, 0, 40, -30)), b(second, CRect(50, 0, 90, -30));
+    CObList members;
+    members.AddTail(&a);
+    members.AddTail(&b);
+    return new CGroupObj(id, members);
+}
+
+// A group that cannot be deleted, and a deletable one holding a group that cannot.
+void AddUndeletableGroups(CZivraDoc& doc)
+{
+    CGroupObj* kept = MakeGroup(1, 2, 3);
+    kept->SetCanDelete(FALSE);
+    doc.AddObject(kept);
+    std::unique_ptr<CGroupObj> inner(MakeGroup(4, 5, 6));
+    CRectObj loose(7, CRect(100, 0, 140, -30));
+    CObList members;
+    members.AddTail(inner.get());
+    members.AddTail(&loose);
+    auto* outer = new CGroupObj(8, members);
+    DrawObjects::SetCanDelete(outer->GetMemberList().GetHead(), FALSE);
+    doc.AddObject(outer);
+    doc.SetNextObjectId(9);
+}
+
+// A conceptual file of number state 4, as older versions wrote them: the state word follows the
+// code sample and its width in the record, so a sample marks where it is.
+CObject* FileOfNumberState(WORD id, const CRect& rect)
+{
+    const char* const marker = "number state follows";
+    CFileComp file(id, rect);
+    file.SetCodeSample(CString(marker));
+    CMemFile stored;
+    {
+        CArchive ar(&stored, CArchive::store);
+        ar.WriteObject(&file);
+        ar.Close();
+    }
+    QByteArray bytes(qsizetype(stored.GetLength()), Qt::Uninitialized);
+    stored.SeekToBegin();
+    stored.Read(bytes.data(), UINT(bytes.size()));
+    const qsizetype at = bytes.indexOf(marker) + qsizetype(std::strlen(marker)) + 4;
+    bytes[at] = 4;
+    CMemFile reading(reinterpret_cast<BYTE*>(bytes.data()), UINT(bytes.size()));
+    CArchive ar(&reading, CArchive::load);
+    return ar.ReadNewObject(RUNTIME_CLASS(CFileComp)).release();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -110,15 +165,16 @@ int main(int argc, char** argv)
         doc.OnHeaderShowAll();
     });
     WriteSeed(folder, "id-held-twice", [](CZivraDoc& doc) { AddRects(doc, {1, 2, 3, 7, 4, 5, 6, 7, 8}); });
+    WriteSeed(folder, "undeletable-groups", AddUndeletableGroups);
+    WriteSeed(folder, "number-states", [](CZivraDoc& doc) {
+        doc.AddObject(FileOfNumberState(1, CRect(0, 0, 240, -160)));
+        doc.AddObject(FileOfNumberState(2, CRect(300, 0, 540, -160)));
+        doc.SetNextObjectId(3);
+    });
     WriteSeed(folder, "ids-missing", [](CZivraDoc& doc) { AddRects(doc, {0, 1, 0, 2}); });
     WriteSeed(folder, "group-member-id-held-twice", [](CZivraDoc& doc) {
         AddRects(doc, {1, 2});
-        CObList members;
-        members.AddTail(new CRectObj(3, CRect(0, 0, 40, -30)));
-        members.AddTail(new CRectObj(1, CRect(50, 0, 90, -30)));
-        doc.AddObject(new CGroupObj(4, members));
-        while (!members.IsEmpty())
-            DrawObjects::Destroy(members.RemoveHead());
+        doc.AddObject(MakeGroup(4, 3, 1));
     });
     return 0;
 }

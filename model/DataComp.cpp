@@ -52,8 +52,11 @@ CDataComp::CDataComp() : CDataComp(0, CRect()) {}
 
 CDataComp::CDataComp(WORD objectId, const CRect& rect) : CMediaComp(OBJKIND_DATACOMP, objectId, rect) {}
 
-CDataComp::CDataComp(const CDataComp& other) : CMediaComp(other)
+CDataComp::CDataComp(const CDataComp& other) = default;
+
+void CDataComp::ResetAsCopy()
 {
+    CMediaComp::ResetAsCopy();
     EnforceMinimumSize();
 }
 

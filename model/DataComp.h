@@ -13,6 +13,9 @@ public:
     CDataComp(WORD objectId, const CRect& rect);
     CDataComp(const CDataComp& other);
 
+    // A copy entering a document takes the minimum size too.
+    void ResetAsCopy() override;
+
     CString& GetTypeName(CString& name) const override;
     CString& GetProfileSection(CString& section) const override;
 

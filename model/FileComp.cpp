@@ -117,7 +117,7 @@ CFileComp::CFileComp(const CFileComp& other)
       m_strCodeSample(other.m_strCodeSample),
       m_nCodeSampleCx(other.m_nCodeSampleCx),
       m_dwEditedPart(0),
-      m_wNumberState(0),
+      m_wNumberState(other.m_wNumberState),
       m_wUpdateRight(other.m_wUpdateRight),
       m_bShowNumIOSource(other.m_bShowNumIOSource),
       m_numIOSource(other.m_numIOSource),
@@ -136,6 +136,12 @@ CFileComp::CFileComp(const CFileComp& other)
 {
     if (m_dataList.CopyDataFrom(other.m_dataList) < 0)
         AfxThrowMemoryException();
+}
+
+void CFileComp::ResetAsCopy()
+{
+    CRectObj::ResetAsCopy();
+    m_wNumberState = 0;
 }
 
 CSize CFileComp::GetDefaultFileSize()

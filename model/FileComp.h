@@ -56,6 +56,8 @@ public:
     CFileComp();
     CFileComp(WORD objectId, const CRect& rect);
     CFileComp(const CFileComp& other);
+    // A copy entering a document starts with number state 0.
+    void ResetAsCopy() override;
     ~CFileComp() override = default;
 
     void Serialize(CArchive& ar) override;

@@ -409,6 +409,8 @@ BOOL ReplaceFileCompText(CBaseDoc& doc, CFileComp& file, const CString& text, co
         before.RestoreTo(file);
         return FALSE;
     }
+    // The pointer is kept to the end: nothing may replace the index under it meanwhile.
+    const NamingIndex::Hold hold(index);
     if (file.CountDataNameMatches(text, matchCase) > 0) {
         // The texts were replaced already; the items follow them.
         CDataList renamed;

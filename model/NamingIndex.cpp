@@ -153,8 +153,19 @@ uint32_t NamingIndex::RankOf(const CObject* object) const
     return rank;
 }
 
+void NamingIndex::NoteChange(const CObject& object)
+{
+    const WORD id = DrawObjects::GetObjectId(&object);
+    // A command changes one object many times over between two questions.
+    if (m_noticed.empty() || m_noticed.back() != id)
+        m_noticed.push_back(id);
+}
+
 void NamingIndex::ReadNewRecords()
 {
+    for (size_t i = 0; i < m_noticed.size() && !m_bStale; ++i)
+        ReadChanged(m_noticed[i]);
+    m_noticed.clear();
     POSITION pos = m_lastRecord;
     if (pos)
         m_pStep->GetNext(pos);
@@ -164,20 +175,19 @@ void NamingIndex::ReadNewRecords()
         m_lastRecord = pos;
         const auto* record = static_cast<const CSaveObj*>(m_pStep->GetNext(pos));
         switch (record->GetKind()) {
-        case CSaveObj::kindChanged: ReadChanged(record->GetHeldObjectId()); break;
+        case CSaveObj::kindChanged: break; // its notice was read
         case CSaveObj::kindDeleted: ReadRemoved(*record); break;
         default: m_bStale = TRUE; break; // an addition or a reorder
         }
     }
 }
 
-void NamingIndex::ReadChanged(WORD heldId)
+void NamingIndex::ReadChanged(WORD id)
 {
-    // The record holds a copy of the object as it was, under the object's id.
-    const uint32_t first = m_firstOfId[heldId];
+    const uint32_t first = m_firstOfId[id];
     if (first == kNoRank) {
         CObject* listed = nullptr;
-        m_bStale = m_doc.FindObjectById(heldId, listed);
+        m_bStale = m_doc.FindObjectById(id, listed);
         return;
     }
     for (uint32_t rank = first; rank != kNoRank; rank = m_nextOfId[rank]) {

@@ -6,16 +6,18 @@
 // Every box or line object of the list is indexed with every id it names, an object of id 0 as
 // any other (a walk of the list meets it too); a reference of 0 names nothing, and no object is
 // found by id 0. The index is taken once per command step and kept with the document (its model
-// cache); the step's own records keep it right while the command goes on:
-// - an object recorded as changed is indexed again as it then stands, and so is every other
-//   indexed object of its id, as a record tells only the id (old entries stay, and every use
-//   checks the object itself);
+// cache); the document's change notices and the step's own records keep it right while the
+// command goes on:
+// - an object the document tells of as changed (each change, recorded or not) is indexed again as
+//   it then stands, and so is every other indexed object of its id, as a notice may come with the
+//   copy kept for undo (old entries stay, and every use checks the object itself);
 // - an object recorded as removed stays indexed (the step holds it) but is no longer listed;
 // - an addition or a reorder makes it be taken afresh at the next For;
 // - a change of an id the index has never seen makes it be taken afresh when the list holds an
 //   object of that id (an object of id 0 is listed without a record), and is passed over when it
 //   does not: the changed object is not in the list, and a walk of the list would not meet it.
-// An object's references change only after it was recorded for undo, and before the next question.
+// An object's references change only after the document was told (where it records the change for
+// undo), and before the next question.
 #pragma once
 
 #include "document/ModelHooks.h"
@@ -63,10 +65,11 @@ public:
 
     // The listed objects that name the id by one of the kinds, in drawing order, each once.
     std::vector<CObject*> GetNamingObjects(WORD id, Kinds kinds) const;
-    // Reads the step's records made since the last reading: each object recorded as changed is
-    // indexed again and joins the changed objects.
+    // Reads the change notices and the step's records that came since the last reading: each object
+    // told of as changed is indexed again and joins the changed objects.
     void ReadNewRecords();
-    // The changed objects read so far in this step, in the order of their records (an object
+    void NoteChange(const CObject& object) override;
+    // The changed objects read so far in this step, in the order of their notices (an object
     // changed twice is there twice).
     size_t GetChangeCount() const { return m_changes.size(); }
     CObject* GetChange(size_t i) const { return m_objects[m_changes[i]]; }
@@ -74,6 +77,26 @@ public:
     // index that would have to be taken afresh.
     void BeginWalk() { ++m_nWalks; }
     void EndWalk() { --m_nWalks; }
+    // Holds the index for a walk, or for as long as a caller keeps the pointer, however that ends.
+    class Hold
+    {
+    public:
+        explicit Hold(NamingIndex* index) : m_pIndex(index)
+        {
+            if (m_pIndex)
+                m_pIndex->BeginWalk();
+        }
+        ~Hold()
+        {
+            if (m_pIndex)
+                m_pIndex->EndWalk();
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        NamingIndex* m_pIndex;
+    };
     // The place of an indexed object in the drawing order as indexed.
     size_t GetRank(const CObject* object) const { return RankOf(object); }
     // The object is indexed and still in the list.
@@ -94,7 +117,7 @@ private:
     NamingIndex(const CBaseDoc& doc, unsigned command);
     void Add(uint32_t rank);
     uint32_t RankOf(const CObject* object) const;
-    void ReadChanged(WORD heldId);
+    void ReadChanged(WORD id);
     void ReadRemoved(const CSaveObj& record);
 
     const CBaseDoc& m_doc;
@@ -112,5 +135,7 @@ private:
     std::unordered_map<WORD, std::vector<Naming>> m_naming;
     std::vector<uint32_t> m_mergedFiles;
     std::vector<uint32_t> m_changes;
+    // The ids of the objects told of as changed and not yet read.
+    std::vector<WORD> m_noticed;
     ReplacementMarks m_marks;
 };

@@ -25,8 +25,11 @@ public:
     {
         if (!changed)
             return;
+        // Recorded earlier in the step, the change is still told to the indexes.
         if (m_before)
             m_doc.RecordChangedForUndo(m_before.get());
+        else
+            m_doc.RecordChangedOnce(&m_arrow);
         m_doc.UpdateObjectInViews(&m_arrow);
     }
 

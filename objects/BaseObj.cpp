@@ -434,6 +434,11 @@ BOOL CBaseObj::ToggleHideDefine()
     return m_bHideDefine = !m_bHideDefine;
 }
 
+void CBaseObj::ResetAsCopy()
+{
+    m_bCanDelete = TRUE;
+}
+
 BOOL CBaseObj::SetCanDelete(BOOL canDelete)
 {
     return m_bCanDelete = canDelete;

@@ -157,6 +157,9 @@ public:
 
     // --- Lifetime and attribute copies -----------------------------------------------------
     virtual void DestroyObject();
+    // What a copy entering a document starts afresh, whatever its source held: it is deletable.
+    // The copy constructors keep every field, as an undo record must; subclasses reset more here.
+    virtual void ResetAsCopy();
     // Width and height of the other object; the top-left corner stays.
     virtual void CopySizeFrom(const CBaseObj& other);
     // Pen, fill, the two flags and the shadow; not kind, id, rectangle, version or link.

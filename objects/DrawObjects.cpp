@@ -302,6 +302,9 @@ BOOL CloneDrawObject(const CObject* source, CObject*& copy)
     copy = DrawObjects::Clone(source);
     if (!copy)
         return FALSE;
-    DrawObjects::SetCanDelete(copy, TRUE);
+    if (CBaseObj* box = DrawObjects::AsBoxObject(copy))
+        box->ResetAsCopy();
+    else
+        DrawObjects::SetCanDelete(copy, TRUE);
     return TRUE;
 }

@@ -71,7 +71,7 @@ WORD GetKind(const CObject* object);
 } // namespace DrawObjects
 
 // The one copy of a drawing object that enters a document: every field of the source, its object
-// id included, and always deletable. FALSE (copy null) for null, for a class that cannot be copied
+// id included, and always deletable, with what else the class starts afresh (ResetAsCopy). FALSE (copy null) for null, for a class that cannot be copied
 // and for a group with such a member; FALSE with the copy untouched for an object that is no
 // drawing object. Running out of memory throws.
 BOOL CloneDrawObject(const CObject* source, CObject*& copy);

@@ -30,7 +30,7 @@ CGroupObj::CGroupObj() : CBaseObj(OBJKIND_GROUP) {}
 
 CGroupObj::CGroupObj(WORD objectId, const CObList& objects) : CBaseObj(OBJKIND_GROUP, objectId)
 {
-    CopyMembersFrom(objects, CString(u8"ﾒﾓﾘ不足のため、ｸﾞﾙｰﾌﾟを作成できません。"),
+    CopyMembersFrom(objects, FALSE, CString(u8"ﾒﾓﾘ不足のため、ｸﾞﾙｰﾌﾟを作成できません。"),
                     CString(u8"予期せぬｴﾗｰのため、ｸﾞﾙｰﾌﾟを作成できません。"));
     CRect bounds;
     NormalizeRect(GetMembersBoundRect(bounds, TRUE));
@@ -38,7 +38,7 @@ CGroupObj::CGroupObj(WORD objectId, const CObList& objects) : CBaseObj(OBJKIND_G
 
 CGroupObj::CGroupObj(const CGroupObj& other) : CBaseObj(other)
 {
-    CopyMembersFrom(other.m_members, CString(u8"ﾒﾓﾘ不足のため、ｸﾞﾙｰﾌﾟをｺﾋﾟｰできません。"),
+    CopyMembersFrom(other.m_members, TRUE, CString(u8"ﾒﾓﾘ不足のため、ｸﾞﾙｰﾌﾟをｺﾋﾟｰできません。"),
                     CString(u8"予期せぬｴﾗｰのため、ｸﾞﾙｰﾌﾟをｺﾋﾟｰできません。"));
 }
 
@@ -48,15 +48,16 @@ CGroupObj::~CGroupObj()
         delete m_members.RemoveHead();
 }
 
-void CGroupObj::CopyMembersFrom(const CObList& objects, const CString& memoryText, const CString& unexpectedText)
+void CGroupObj::CopyMembersFrom(const CObList& objects, BOOL exact, const CString& memoryText,
+                                const CString& unexpectedText)
 {
     try {
         for (POSITION pos = objects.GetHeadPosition(); pos;) {
             const CObject* source = objects.GetNext(pos);
             if (!DrawObjects::IsDrawObject(source))
                 continue;
-            CObject* copy = nullptr;
-            if (!CloneDrawObject(source, copy))
+            CObject* copy = exact ? DrawObjects::Clone(source) : nullptr;
+            if (exact ? !copy : !CloneDrawObject(source, copy))
                 AfxThrowNotSupportedException();
             try {
                 m_members.AddTail(copy);
@@ -349,6 +350,12 @@ BOOL CGroupObj::SetCanDelete(BOOL canDelete)
     ForEachMember([&](CBaseObj& box) { box.SetCanDelete(canDelete); },
                   [&](CPolyObj& line) { line.SetCanDelete(canDelete); });
     return canDelete;
+}
+
+void CGroupObj::ResetAsCopy()
+{
+    CBaseObj::ResetAsCopy();
+    ForEachMember([](CBaseObj& box) { box.ResetAsCopy(); }, [](CPolyObj& line) { line.SetCanDelete(TRUE); });
 }
 
 BOOL CGroupObj::ToggleCanDelete()

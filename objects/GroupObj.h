@@ -24,7 +24,7 @@ public:
     // their bounding rectangle. Throws CNotSupportedException when an object cannot be copied and
     // CUserException after telling the user why a member could not be added.
     CGroupObj(WORD objectId, const CObList& objects);
-    // Copies every member; throws as the constructor above.
+    // Exact copies of every member, each flag included; throws as the constructor above.
     CGroupObj(const CGroupObj& other);
     ~CGroupObj() override;
 
@@ -74,6 +74,8 @@ public:
     BOOL SetHideDefine(BOOL hide) override;
     BOOL ToggleHideDefine() override;
     BOOL SetCanDelete(BOOL canDelete) override;
+    // The group and every member, nested ones included.
+    void ResetAsCopy() override;
     BOOL ToggleCanDelete() override;
 
     BOOL IsExportKind(DWORD exportOptions) const override;
@@ -93,9 +95,10 @@ public:
     DWORD GetMemberIdCount() const;
 
 private:
-    // Appends copies of the objects' drawing objects; on failure the members copied so far are
-    // destroyed and the exception travels on (see the constructors).
-    void CopyMembersFrom(const CObList& objects, const CString& memoryText, const CString& unexpectedText);
+    // Appends copies of the objects' drawing objects, exact ones or copies as they enter a document;
+    // on failure the members copied so far are destroyed and the exception travels on (see the
+    // constructors).
+    void CopyMembersFrom(const CObList& objects, BOOL exact, const CString& memoryText, const CString& unexpectedText);
     void DestroyMembers();
     // Calls the box or the line function for each member that is one.
     void ForEachMember(const std::function<void(CBaseObj&)>& box, const std::function<void(CPolyObj&)>& line);

@@ -60,12 +60,13 @@ void CBaseView::UngroupSelection()
     CObList members;
     for (POSITION pos = m_selection.GetHeadPosition(); pos;) {
         CObject* object = m_selection.GetNext(pos);
-        if (object && object->IsKindOf(RUNTIME_CLASS(CGroupObj))) {
-            if (!doc->UngroupObject(object, &members))
-                return;
-        } else {
+        if (!object || !object->IsKindOf(RUNTIME_CLASS(CGroupObj))) {
             m_selection.Remove(object);
+            continue;
         }
+        // A group that cannot be deleted stays whole and selected, as delete leaves it.
+        if (CBaseDoc::CanDeleteObject(object) && !doc->UngroupObject(object, &members))
+            return;
     }
     DeleteSelection();
     for (POSITION pos = members.GetHeadPosition(); pos;)

@@ -1,8 +1,10 @@
-// A file that holds an object id twice, or objects without an id, opens with one object per id: the
-// first holder of an id in drawing order keeps it (every lookup found that one), the others take ids
-// that nothing holds, the user is told once and the document is marked modified. Every edit then
-// comes back whole with undo, and a save keeps every object.
+// A file that holds an object id twice, or objects without an id, opens with one object per id: a
+// listed holder of an id keeps it before any group member, the first in drawing order first (every
+// lookup found that one), the others take ids that nothing holds, the user is told once and the
+// document is marked modified. Every edit then comes back whole with undo, and a save keeps every
+// object under the ids it holds.
 #include "tests/document/DocumentFileTestSupport.h"
+#include "tests/document/RandomCommands.h"
 
 #include "tests/support/MessageScript.h"
 #include "tests/support/TestCopyBuffer.h"
@@ -19,11 +21,12 @@
 namespace shared_id_file_test {
 
 // One object of a file to build: a rectangle with the id, or a group of rectangles with those
-// member ids.
+// member ids, deletable or not.
 struct Holder
 {
     WORD id;
     std::vector<WORD> members = {};
+    BOOL canDelete = TRUE;
 };
 
 CObject* MakeHolder(const Holder& holder, int index)
@@ -37,6 +40,7 @@ CObject* MakeHolder(const Holder& holder, int index)
     auto* group = new CGroupObj(holder.id, originals);
     while (!originals.IsEmpty())
         DrawObjects::Destroy(originals.RemoveHead());
+    group->SetCanDelete(holder.canDelete);
     return group;
 }
 
@@ -81,60 +85,6 @@ CObList& Snapshot(const CObList& list, CObList& copy)
     for (POSITION pos = list.GetHeadPosition(); pos;)
         copy.AddTail(list.GetNext(pos));
     return copy;
-}
-
-// Some of the listed objects, each with a chance of one in three; now and then all of them.
-void PickSome(const CBaseDoc& doc, std::mt19937& random, CObList& picked)
-{
-    const bool all = random() % 4 == 0;
-    const CObList* list = doc.GetObjectList();
-    for (POSITION pos = list->GetHeadPosition(); pos;) {
-        CObject* object = list->GetNext(pos);
-        if (all || random() % 3 == 0)
-            picked.AddTail(object);
-    }
-}
-
-// One command of those a user makes on a drawing, chosen by the generator; a command opens one
-// undo step at most.
-void RunRandomCommand(TestDoc& doc, std::mt19937& random)
-{
-    CObList picked;
-    switch (random() % 6) {
-    case 0: {
-        PickSome(doc, random, picked);
-        CUndoStep step(&doc);
-        doc.RemoveObjects(picked);
-        break;
-    }
-    case 1: {
-        PickSome(doc, random, picked);
-        const CSize offset(int(random() % 50) - 25, int(random() % 50) - 25);
-        CUndoStep step(&doc);
-        for (POSITION pos = picked.GetHeadPosition(); pos;)
-            doc.MoveOrResizeObject(picked.GetNext(pos), TRUE, &offset, 1, 0);
-        break;
-    }
-    case 2: {
-        PickSome(doc, random, picked);
-        PutDrawObjectsOnClipboard(picked);
-        CUndoStep step(&doc);
-        doc.PasteObjects(int(random() % 500), -int(random() % 500));
-        break;
-    }
-    case 3: {
-        const CObList* list = doc.GetObjectList();
-        if (list->IsEmpty())
-            break;
-        CObject* object = list->GetAt(list->FindIndex(INT_PTR(random() % list->GetCount())));
-        const UINT modes[] = {ZORDER_FORWARD, ZORDER_BACKWARD, ZORDER_TO_FRONT, ZORDER_TO_BACK};
-        CUndoStep step(&doc);
-        doc.ChangeZOrder(object, modes[random() % 4]);
-        break;
-    }
-    case 4: doc.Undo(); break;
-    default: doc.Redo(); break;
-    }
 }
 
 } // namespace shared_id_file_test
@@ -182,6 +132,7 @@ TEST_F(SharedIdFile, OpeningGivesEveryLaterHolderOfAnIdAnIdNothingHolds)
         {"an id held twice", {{1}, {7}, {8}, {7}, {9}}, 10, {1, 7, 8, 10, 9}, 11, 1},
         {"objects without an id and a counter behind the ids", {{0}, {3}, {0}, {5}}, 2, {6, 3, 7, 5}, 8, 2},
         {"a group member holding a listed id", {{1}, {2, {3, 1}}}, 4, {1, 2, 3, 4}, 5, 1},
+        {"a group member before the listed holder of its id", {{1}, {2, {3, 4}}, {4}}, 5, {1, 2, 3, 5, 4}, 6, 1},
         {"ids in the header range held twice", {{0xFF01}, {1}, {0xFF01}}, 2, {0xFF01, 1, 2}, 3, 1},
         {"no id left after the counter: the lowest free ones",
          {{0xFEFF}, {1}, {1}, {2}},
@@ -223,7 +174,8 @@ TEST_F(SharedIdFile, AFileWithMoreObjectsThanIdsIsRefused)
     TestDoc doc;
     EXPECT_FALSE(Open(doc, path));
     EXPECT_TRUE(doc.HasNoObjects());
-    EXPECT_EQ(script.Texts(), std::vector<std::string>{"予期しないファイル形式です。"});
+    EXPECT_EQ(script.Texts(), std::vector<std::string>{
+                                  "図形ｵﾌﾞｼﾞｪｸﾄの数がIDの最大数を超えているため、ﾌｧｲﾙを開けません。\n" + Utf8(path)});
 }
 
 // Select all, delete, undo and save, as a user would: the saved file holds all thirty objects.
@@ -260,13 +212,17 @@ TEST_F(SharedIdFile, DeletingEverythingAndUndoingKeepsEveryObjectThroughASave)
     EXPECT_EQ(script.Texts(), std::vector<std::string>{shared_id_file_test::FreshIdsMessage(1, path)});
 }
 
-// Seeded random runs of deletes, moves, pastes, drawing-order commands, undo and redo on a file
-// that holds ids twice come back, undone whole, to the model as it was opened.
+// Seeded random runs of every command, undo and redo on a file that holds ids twice and a group
+// that cannot be deleted: undone whole, the commands give back the model as it was opened, redone
+// as far again the model they made, and a save of that reads back as it was written, without new
+// ids.
 TEST_F(SharedIdFile, RandomEditsUndoneWholeGiveBackTheOpenedModel)
 {
     using shared_id_file_test::Holder;
     const CString path =
-        Write("random.zvr", {{1}, {2}, {3}, {7}, {4}, {0}, {7}, {5}, {6, {8, 7}}, {7}, {9}, {0}, {10}}, 11);
+        Write("random.zvr",
+              {{1}, {2}, {3}, {7}, {4}, {0}, {7}, {5}, {6, {8, 7}}, {7}, {9}, {11, {12, 3}, FALSE}, {0}, {10}}, 13);
+    const CString saved = PathIn(m_dir, "saved.zvr");
     for (unsigned seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 random(seed);
@@ -278,10 +234,22 @@ TEST_F(SharedIdFile, RandomEditsUndoneWholeGiveBackTheOpenedModel)
         const QByteArray opened = StoreDrawObjects(*doc.GetObjectList());
         // Fewer commands than the log keeps steps, so that undo reaches the opened model.
         for (int command = 0; command < 18; ++command)
-            shared_id_file_test::RunRandomCommand(doc, random);
-        while (doc.CanUndo())
+            random_commands::RunRandomCommand(doc, random);
+        const QByteArray edited = StoreDrawObjects(*doc.GetObjectList());
+        int undone = 0;
+        for (; doc.CanUndo(); ++undone)
             doc.Undo();
         EXPECT_EQ(StoreDrawObjects(*doc.GetObjectList()), opened);
+        while (undone-- > 0)
+            doc.Redo();
+        EXPECT_EQ(StoreDrawObjects(*doc.GetObjectList()), edited);
+        // A save lets go of the undo steps, so it comes last.
+        ASSERT_TRUE(doc.OnSaveDocument(saved));
+        const std::vector<std::string> told = script.Texts();
+        TestDoc reopened;
+        ASSERT_TRUE(Open(reopened, saved));
+        EXPECT_EQ(StoreDrawObjects(*reopened.GetObjectList()), edited);
+        EXPECT_EQ(script.Texts(), told);
         doc.RemoveView(&view);
     }
 }

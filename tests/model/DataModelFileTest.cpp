@@ -2,10 +2,12 @@
 // damaged model records.
 #include "tests/document/DocumentFileTestSupport.h"
 #include "tests/document/DocumentRecordBytes.h"
+#include "tests/document/RandomCommands.h"
 #include "tests/model/ArchiveBytes.h"
 #include "tests/model/FileCompRecords.h"
 #include "tests/model/RelLineRecords.h"
 #include "tests/support/MessageScript.h"
+#include "tests/support/TestCopyBuffer.h"
 
 #include "document/UndoStep.h"
 #include "model/DataModelClasses.h"
@@ -17,10 +19,14 @@
 #include "model/Kadai.h"
 #include "model/RelLineObj.h"
 #include "model/RelationGraph.h"
+#include "objects/DrawObjects.h"
+#include "objects/GroupObj.h"
 #include "platform/storage/CompoundFileReader.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -452,6 +458,75 @@ TEST_F(DataModelFile, DamagedModelRecordsAreRefusedWholeAndDanglingReferencesKep
         EXPECT_EQ(end, nullptr);
     }
     EXPECT_EQ(RelationGraph::FindMainSubTypeRelLine(reopened, kGone + 1, 0), nullptr);
+}
+
+// Two conceptual files of number state 4, as older versions wrote them, and a group that cannot be
+// deleted holding one that cannot either, added to the whole model.
+void AddWhatOlderFilesHold(CBaseDoc& doc)
+{
+    for (int i = 0; i < 2; ++i) {
+        std::unique_ptr<CObject> loaded = ArchiveBytes::LoadObject(OldRecord(1001, 0), RUNTIME_CLASS(CFileComp));
+        auto* file = static_cast<CFileComp*>(loaded.release());
+        file->SetObjectId(doc.NewObjectId());
+        Add(doc, file);
+    }
+    CRectObj first(0, CRect(2000, -100, 2100, -200)), second(0, CRect(2200, -100, 2300, -200));
+    first.SetObjectId(doc.NewObjectId());
+    second.SetObjectId(doc.NewObjectId());
+    CObList pair;
+    pair.AddTail(&first);
+    pair.AddTail(&second);
+    CGroupObj inner(doc.NewObjectId(), pair);
+    CRectObj third(doc.NewObjectId(), CRect(2400, -100, 2500, -200));
+    CObList members;
+    members.AddTail(&inner);
+    members.AddTail(&third);
+    auto* outer = Add(doc, new CGroupObj(doc.NewObjectId(), members));
+    outer->SetCanDelete(FALSE);
+    DrawObjects::SetCanDelete(outer->GetMemberList().GetTail(), TRUE);
+}
+
+// Seeded random runs of every command, ungrouping and undo included, on that model: undone whole,
+// the commands give back the bytes of the model as it was opened, redone as far again those they
+// made, and a save of that reads back as it was written, without new ids.
+TEST_F(DataModelFile, RandomEditsOfAModelReadBackAndUndoneWholeGiveBackItsBytes)
+{
+    {
+        TestDoc built;
+        BuildModel(built);
+        AddWhatOlderFilesHold(built);
+        Save(built, "model.zvr");
+    }
+    const CString path = PathIn(m_dir, "model.zvr"), saved = PathIn(m_dir, "saved.zvr");
+    MessageScript script;
+    TestCopyBuffer copyBuffer;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        SelectionView view;
+        TestDoc doc;
+        doc.AddView(&view);
+        ASSERT_TRUE(doc.OnOpenDocument(path));
+        const std::vector<std::string> opened = Records(doc);
+        for (int command = 0; command < 18; ++command)
+            random_commands::RunRandomCommand(doc, random);
+        const std::vector<std::string> edited = Records(doc);
+        int undone = 0;
+        for (; doc.CanUndo(); ++undone)
+            doc.Undo();
+        EXPECT_EQ(Records(doc), opened);
+        while (undone-- > 0)
+            doc.Redo();
+        EXPECT_EQ(Records(doc), edited);
+        // A save lets go of the undo steps, so it comes last.
+        ASSERT_TRUE(doc.OnSaveDocument(saved));
+        const std::vector<std::string> told = script.Texts();
+        TestDoc reopened;
+        ASSERT_TRUE(reopened.OnOpenDocument(saved));
+        EXPECT_EQ(script.Texts(), told) << "no new ids";
+        EXPECT_EQ(Records(reopened), edited);
+        doc.RemoveView(&view);
+    }
 }
 
 } // namespace DataModelFileTest

@@ -1,6 +1,7 @@
 #include "model/DataModelClasses.h"
 #include "model/FileComp.h"
 #include "model/ItemTextParser.h"
+#include "objects/BaseObj.h"
 #include "objects/DrawObjects.h"
 #include "platform/afx/Exception.h"
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -140,6 +142,43 @@ TEST(FileComp, StoresEveryFieldAndStoresTheSameBytesAgain)
     ASSERT_NE(clone, nullptr);
     ExpectSameFields(file, *clone);
     EXPECT_EQ(clone->GetMarkFlags(), 0u);
+}
+
+// Objects as files written by older versions hold them: a conceptual file of number state 4 and a
+// data symbol below its minimum size. The exact copy an undo record keeps stores the same bytes;
+// a copy entering a document starts afresh.
+TEST(FileComp, AnExactCopyKeepsWhatACopyEnteringADocumentResets)
+{
+    RegisterDataModelClasses();
+    ArchiveBytes::Bytes small = ArchiveBytes::RectRecord(1001, OBJKIND_DATACOMP);
+    small.data.replace(14, 8,
+                       ArchiveBytes::Le16(10) + ArchiveBytes::Le16(0) + ArchiveBytes::Le16(WORD(-10)) +
+                           ArchiveBytes::Le16(0xFFFF));
+    small.S("name").S("text").W(48).D(0xFF);
+    const struct
+    {
+        const char* what;
+        std::string record;
+        std::function<bool(const CObject&)> reset;
+    } cases[] = {
+        {"a conceptual file of number state 4", OldRecord(1001, 0),
+         [](const CObject& copy) { return static_cast<const CFileComp&>(copy).GetNumberState() == 0; }},
+        {"a data symbol 10 by 10", ArchiveBytes::FirstObject("CDataComp", small.data),
+         [](const CObject& copy) { return static_cast<const CBaseObj&>(copy).GetSize() == CSize(40, -40); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<CObject> loaded = ArchiveBytes::LoadObject(c.record, RUNTIME_CLASS(CBaseObj));
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_FALSE(c.reset(*loaded));
+        const std::unique_ptr<CObject, void (*)(CObject*)> exact(DrawObjects::Clone(loaded.get()),
+                                                                 &DrawObjects::Destroy);
+        EXPECT_EQ(StoreObject(*exact), StoreObject(*loaded));
+        CObject* entering = nullptr;
+        ASSERT_TRUE(CloneDrawObject(loaded.get(), entering));
+        const std::unique_ptr<CObject, void (*)(CObject*)> owned(entering, &DrawObjects::Destroy);
+        EXPECT_TRUE(c.reset(*entering));
+    }
 }
 
 TEST(FileComp, OldRecordsLoadWithTheFieldsOfTheirVersion)

@@ -186,7 +186,12 @@ TEST(MediaCompSize, AtLeastFortyAndTheStandardSize)
         symbol->MapToRect(CRect(30, 0, 270, -160), CRect(30, 0, 50, -20));
         EXPECT_EQ(symbol->GetRect(), CRect(30, 0, 50, -20));
     }
-    EXPECT_EQ(CDataComp(data).GetRect(), CRect(30, 0, 70, -40)) << "a data symbol's copy grows again";
+    // A data symbol's copy entering a document grows again; the exact copy an undo record keeps
+    // does not.
+    CDataComp entering(data);
+    EXPECT_EQ(entering.GetRect(), CRect(30, 0, 50, -20));
+    entering.ResetAsCopy();
+    EXPECT_EQ(entering.GetRect(), CRect(30, 0, 70, -40));
     EXPECT_EQ(CFlowComp(flow).GetRect(), CRect(30, 0, 50, -20));
 }
 

@@ -89,6 +89,38 @@ TEST_F(CopyList, CloneKeepsEveryFieldAndMakesTheCopyDeletable)
     EXPECT_EQ(untouched, reinterpret_cast<CObject*>(1));
 }
 
+// A group holding a group and a line that cannot be deleted: the exact copy an undo record keeps
+// stores the same bytes, while the copy entering a document may be deleted to the last member.
+TEST_F(CopyList, AGroupsExactCopyKeepsEveryMembersFlagAndItsEnteringCopyResetsThem)
+{
+    OwnedList inner;
+    inner.list.AddTail(new CRectObj(1, CRect(0, 0, 10, -10)));
+    inner.list.AddTail(static_cast<CObject*>(new CPolyObj(2, CPoint(0, 0), CPoint(20, -20))));
+    OwnedList outer;
+    outer.list.AddTail(new CGroupObj(3, inner.list));
+    outer.list.AddTail(new CRectObj(4, CRect(30, 0, 40, -10)));
+    CGroupObj source(5, outer.list);
+    auto* nested = static_cast<CGroupObj*>(source.GetMemberList().GetHead());
+    nested->SetCanDelete(FALSE);
+
+    std::unique_ptr<CObject, void (*)(CObject*)> exact(DrawObjects::Clone(&source), &DrawObjects::Destroy);
+    ASSERT_NE(exact, nullptr);
+    CObList one;
+    one.AddTail(&source);
+    const QByteArray stored = StoreDrawObjects(one);
+    one.SetAt(one.GetHeadPosition(), exact.get());
+    EXPECT_EQ(StoreDrawObjects(one), stored);
+
+    CObject* entering = nullptr;
+    ASSERT_TRUE(CloneDrawObject(&source, entering));
+    std::unique_ptr<CObject, void (*)(CObject*)> owned(entering, &DrawObjects::Destroy);
+    const auto* copiedNested =
+        static_cast<const CGroupObj*>(static_cast<const CGroupObj*>(entering)->GetMemberList().GetHead());
+    EXPECT_TRUE(copiedNested->GetCanDelete());
+    EXPECT_TRUE(DrawObjects::GetCanDelete(copiedNested->GetMemberList().GetHead()));
+    EXPECT_TRUE(DrawObjects::GetCanDelete(copiedNested->GetMemberList().GetTail()));
+}
+
 TEST_F(CopyList, FillsWithCopiesOfDrawingObjectsOnly)
 {
     OwnedList source;

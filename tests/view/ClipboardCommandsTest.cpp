@@ -5,6 +5,7 @@
 #include "tests/view/ViewTestSupport.h"
 
 #include "document/DocumentClasses.h"
+#include "objects/CopyList.h"
 #include "objects/DrawObjects.h"
 #include "objects/FloatEdit.h"
 #include "objects/GroupObj.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/OleDataObject.h"
 #include "view/BaseView.h"
 
+#include <QByteArray>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -166,4 +168,38 @@ TEST_F(ClipboardCommands, GroupAndUngroupAreOneUndoStepEach)
     EXPECT_EQ(m_doc->GetObjectList()->GetCount(), 3);
     m_doc->Redo();
     EXPECT_TRUE(DYNAMIC_DOWNCAST(CGroupObj, m_doc->GetObjectList()->GetTail()));
+}
+
+// Ungrouping a selection of two groups, one of which may not be deleted: that one stays whole and
+// selected, as delete leaves it, the other gives way to its members, and no id is held twice.
+TEST_F(ClipboardCommands, UngroupLeavesAGroupThatMayNotBeDeletedWhole)
+{
+    Open();
+    CRectObj* a = AddRect(CRect(200, -200, 400, -300));
+    CRectObj* b = AddRect(CRect(600, -200, 800, -400));
+    CRectObj* c = AddRect(CRect(200, -500, 400, -600));
+    CRectObj* d = AddRect(CRect(600, -500, 800, -600));
+    Select({a, b});
+    Command(ID_GROUP);
+    CObject* kept = m_view->GetFirstSelected();
+    Select({c, d});
+    Command(ID_GROUP);
+    CObject* ungrouped = m_view->GetFirstSelected();
+    DrawObjects::SetCanDelete(kept, FALSE);
+    const QByteArray before = StoreDrawObjects(*m_doc->GetObjectList());
+
+    Select({kept, ungrouped});
+    Command(ID_UNGROUP);
+    EXPECT_EQ(SelectedIds(*m_view), (std::vector<WORD>{5, 3, 4}));
+    std::vector<WORD> ids;
+    for (POSITION pos = m_doc->GetObjectList()->GetHeadPosition(); pos;) {
+        const CObject* object = m_doc->GetObjectList()->GetNext(pos);
+        ids.push_back(DrawObjects::GetObjectId(object));
+        if (const auto* group = DYNAMIC_DOWNCAST(CGroupObj, object))
+            for (POSITION at = group->GetMemberList().GetHeadPosition(); at;)
+                ids.push_back(DrawObjects::GetObjectId(group->GetMemberList().GetNext(at)));
+    }
+    EXPECT_EQ(ids, (std::vector<WORD>{5, 1, 2, 3, 4}));
+    m_doc->Undo();
+    EXPECT_EQ(StoreDrawObjects(*m_doc->GetObjectList()), before);
 }
