@@ -26,19 +26,6 @@ namespace {
 
 using RelationGraph::FindObject;
 
-// Holds the index while a walk over its objects goes on, however the walk ends.
-class WalkGuard
-{
-public:
-    explicit WalkGuard(NamingIndex& index) : m_index(index) { m_index.BeginWalk(); }
-    ~WalkGuard() { m_index.EndWalk(); }
-    WalkGuard(const WalkGuard&) = delete;
-    WalkGuard& operator=(const WalkGuard&) = delete;
-
-private:
-    NamingIndex& m_index;
-};
-
 // The merged files that a walk for the removed file must look at for a parent they may have lost:
 // those named by the step's records since its previous removal of a file (whose walk looked at
 // every merged file that had no parent then), and the ends of the arrows from the file and its
@@ -116,7 +103,7 @@ void VisitObjectsNaming(CBaseDoc& doc, WORD id, NamingIndex::Kinds kinds, const 
     for (CObject* object : also)
         pending.emplace(index->GetRank(object), object);
     size_t seen = index->GetChangeCount();
-    const WalkGuard walk(*index);
+    const NamingIndex::Hold walk(index);
     while (!pending.empty()) {
         const auto [rank, object] = pending.top();
         while (!pending.empty() && pending.top() == Queued(rank, object))
