@@ -73,7 +73,7 @@ public:
         for (const auto& [name, named] : m_ids)
             if (named == id)
                 return name;
-        return "?" + std::to_string(id);
+        return std::string("?").append(std::to_string(id));
     }
     // What the model holds now: the objects left, the merged files, each file's main arrow, and
     // the records of the current step.
@@ -182,7 +182,7 @@ TEST(SubTypeRemoval, DeletionsDecideAsTheyAlwaysHaveInEitherOrder)
             const CObList* objects = m.doc.GetObjectList();
             for (POSITION pos = objects->GetHeadPosition(); pos;) {
                 CObject* object = objects->GetNext(pos);
-                const std::string name = " " + m.Name(DrawObjects::GetObjectId(object)) + " ";
+                const std::string name = std::string(" ").append(m.Name(DrawObjects::GetObjectId(object))).append(" ");
                 if (removed == " * " || removed.find(name) != std::string::npos)
                     selection.AddTail(object);
             }

@@ -420,7 +420,9 @@ std::string Tables(const std::string& script)
         at += 13;
         const size_t close = script.find(");", at);
         std::string block = script.substr(at, close - at);
-        tables += (tables.empty() ? "" : " ") + block.substr(0, block.find(' ')) + "(";
+        if (!tables.empty())
+            tables += ' ';
+        tables.append(block, 0, block.find(' ')).append("(");
         std::string columns;
         for (size_t line = block.find("\n       "); line != std::string::npos; line = block.find("\n       ", line)) {
             line += 8;
