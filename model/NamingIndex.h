@@ -73,11 +73,9 @@ public:
     // changed twice is there twice).
     size_t GetChangeCount() const { return m_changes.size(); }
     CObject* GetChange(size_t i) const { return m_objects[m_changes[i]]; }
-    // While a walk over its objects goes on, the index is never replaced: For answers null for an
-    // index that would have to be taken afresh.
-    void BeginWalk() { ++m_nWalks; }
-    void EndWalk() { --m_nWalks; }
-    // Holds the index for a walk, or for as long as a caller keeps the pointer, however that ends.
+    // Holds the index for a walk, or for as long as a caller keeps the pointer, however that ends:
+    // meanwhile the index is never replaced, and For answers null for one that would have to be
+    // taken afresh.
     class Hold
     {
     public:
@@ -115,6 +113,8 @@ private:
     };
 
     NamingIndex(const CBaseDoc& doc, unsigned command);
+    void BeginWalk() { ++m_nWalks; }
+    void EndWalk() { --m_nWalks; }
     void Add(uint32_t rank);
     uint32_t RankOf(const CObject* object) const;
     void ReadChanged(WORD id);

@@ -2,15 +2,21 @@
 // the drawing order, grouping, ungrouping, undo and redo. Each command opens one undo step at most.
 #pragma once
 
+#include "tests/document/DocumentFileTestSupport.h"
 #include "tests/document/DocumentTestSupport.h"
+#include "tests/support/MessageScript.h"
 
 #include "document/BaseDoc.h"
 #include "document/UndoStep.h"
 #include "objects/CopyList.h"
 #include "objects/GroupObj.h"
 
+#include <gtest/gtest.h>
+
 #include <climits>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace random_commands {
 
@@ -96,6 +102,33 @@ inline void RunRandomCommand(CBaseDoc& doc, std::mt19937& random)
     case 6: doc.Undo(); break;
     default: doc.Redo(); break;
     }
+}
+
+// Runs the commands on the opened document; then, undone whole, they must give back the model as
+// it was opened, redone as far again the model they made, and a save of that must read back as it
+// was written without a message (no new ids). A save lets go of the undo steps, so it comes last.
+// The snapshot tells what a model holds.
+template <class Snapshot>
+void CheckRunComesBack(TestDoc& doc, std::mt19937& random, int commands, const CString& saved,
+                       const MessageScript& script, Snapshot snapshot)
+{
+    const auto opened = snapshot(doc);
+    for (int command = 0; command < commands; ++command)
+        RunRandomCommand(doc, random);
+    const auto edited = snapshot(doc);
+    int undone = 0;
+    for (; doc.CanUndo(); ++undone)
+        doc.Undo();
+    EXPECT_EQ(snapshot(doc), opened);
+    while (undone-- > 0)
+        doc.Redo();
+    EXPECT_EQ(snapshot(doc), edited);
+    ASSERT_TRUE(doc.OnSaveDocument(saved));
+    const std::vector<std::string> told = script.Texts();
+    TestDoc reopened;
+    ASSERT_TRUE(OpenAsFramework(reopened, saved));
+    EXPECT_EQ(script.Texts(), told) << "no new ids";
+    EXPECT_EQ(snapshot(reopened), edited);
 }
 
 } // namespace random_commands

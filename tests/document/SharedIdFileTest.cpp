@@ -231,25 +231,10 @@ TEST_F(SharedIdFile, RandomEditsUndoneWholeGiveBackTheOpenedModel)
         TestDoc doc;
         doc.AddView(&view);
         ASSERT_TRUE(Open(doc, path));
-        const QByteArray opened = StoreDrawObjects(*doc.GetObjectList());
         // Fewer commands than the log keeps steps, so that undo reaches the opened model.
-        for (int command = 0; command < 18; ++command)
-            random_commands::RunRandomCommand(doc, random);
-        const QByteArray edited = StoreDrawObjects(*doc.GetObjectList());
-        int undone = 0;
-        for (; doc.CanUndo(); ++undone)
-            doc.Undo();
-        EXPECT_EQ(StoreDrawObjects(*doc.GetObjectList()), opened);
-        while (undone-- > 0)
-            doc.Redo();
-        EXPECT_EQ(StoreDrawObjects(*doc.GetObjectList()), edited);
-        // A save lets go of the undo steps, so it comes last.
-        ASSERT_TRUE(doc.OnSaveDocument(saved));
-        const std::vector<std::string> told = script.Texts();
-        TestDoc reopened;
-        ASSERT_TRUE(Open(reopened, saved));
-        EXPECT_EQ(StoreDrawObjects(*reopened.GetObjectList()), edited);
-        EXPECT_EQ(script.Texts(), told);
+        random_commands::CheckRunComesBack(doc, random, 18, saved, script, [](const CBaseDoc& model) {
+            return StoreDrawObjects(*model.GetObjectList());
+        });
         doc.RemoveView(&view);
     }
 }

@@ -507,24 +507,7 @@ TEST_F(DataModelFile, RandomEditsOfAModelReadBackAndUndoneWholeGiveBackItsBytes)
         TestDoc doc;
         doc.AddView(&view);
         ASSERT_TRUE(doc.OnOpenDocument(path));
-        const std::vector<std::string> opened = Records(doc);
-        for (int command = 0; command < 18; ++command)
-            random_commands::RunRandomCommand(doc, random);
-        const std::vector<std::string> edited = Records(doc);
-        int undone = 0;
-        for (; doc.CanUndo(); ++undone)
-            doc.Undo();
-        EXPECT_EQ(Records(doc), opened);
-        while (undone-- > 0)
-            doc.Redo();
-        EXPECT_EQ(Records(doc), edited);
-        // A save lets go of the undo steps, so it comes last.
-        ASSERT_TRUE(doc.OnSaveDocument(saved));
-        const std::vector<std::string> told = script.Texts();
-        TestDoc reopened;
-        ASSERT_TRUE(reopened.OnOpenDocument(saved));
-        EXPECT_EQ(script.Texts(), told) << "no new ids";
-        EXPECT_EQ(Records(reopened), edited);
+        random_commands::CheckRunComesBack(doc, random, 18, saved, script, Records);
         doc.RemoveView(&view);
     }
 }
