@@ -19,8 +19,8 @@
 // CREATE TABLE script (also of one subtype chain), pastes, the repaint, the whole picture and the
 // exports of a model in subtype groups, deleting such a model whole with and without its children
 // merged and deleting one merged parent, and a spreadsheet run with and without its progress
-// dialog. The sections before keep
-// their own frame and 25 % zoom, so that their figures stay comparable with earlier ones.
+// dialog. The sections before keep their own frame and 25 % zoom, so that their figures stay
+// comparable with earlier ones.
 //
 // Run each size and order in a fresh process (--benchmark_filter), a few times, and take the
 // median: a model built after another was freed finds its list nodes packed closer than a user's
