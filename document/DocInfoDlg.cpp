@@ -7,6 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/FrameworkIds.h"
+#include "platform/ui/PlainTextEdit.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -79,7 +80,7 @@ void CDocInfoDlg::BuildDialog()
     grid->addWidget(new QLabel(ToQString(u8"表題:")), row, 0);
     grid->addWidget(addEdit(IDC_TITLE, kTitle), row++, 1);
     grid->addWidget(new QLabel(ToQString(u8"備考:")), row, 0, Qt::AlignTop);
-    auto* remarks = AddControl(IDC_REMARKS, new QPlainTextEdit);
+    auto* remarks = AddControl(IDC_REMARKS, new PlainTextEdit);
     remarks->setMaximumHeight(72);
     QObject::connect(remarks, &QPlainTextEdit::textChanged, remarks, [this] { OnChangeField(kRemarks); });
     grid->addWidget(remarks, row++, 1);

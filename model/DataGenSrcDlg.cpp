@@ -12,6 +12,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Ime.h"
+#include "platform/ui/PlainTextEdit.h"
 #include "platform/ui/UserMessages.h"
 
 #include <QComboBox>
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -77,7 +77,7 @@ void CDataGenSrcDlg::BuildDialog()
             }
         });
     }
-    auto* note = AddControl(IDC_NOTE, new QPlainTextEdit);
+    auto* note = AddControl(IDC_NOTE, new PlainTextEdit);
     note->setTabChangesFocus(true);
     note->setMaximumHeight(56);
     SetWidgetInputMethodOpen(note, true);

@@ -13,6 +13,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Ime.h"
+#include "platform/ui/PlainTextEdit.h"
 #include "platform/ui/UserMessages.h"
 
 #include <QCheckBox>
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -153,14 +153,14 @@ void CDataItemDlg::BuildDialog()
     grid->addWidget(label(u8"親概念ﾃﾞｰﾀ項目(&P):", parent), row, 2);
     grid->addWidget(parent, row, 3);
     ++row;
-    auto* summary = AddControl(IDC_SUMMARY, new QPlainTextEdit);
+    auto* summary = AddControl(IDC_SUMMARY, new PlainTextEdit);
     summary->setTabChangesFocus(true);
     summary->setMaximumHeight(56);
     SetWidgetInputMethodOpen(summary, true);
     grid->addWidget(label(u8"概要説明(&B):", summary), row, 0, Qt::AlignTop);
     grid->addWidget(summary, row, 1, 1, 3);
     ++row;
-    auto* expression = AddControl(IDC_EXPRESSION, new QPlainTextEdit);
+    auto* expression = AddControl(IDC_EXPRESSION, new PlainTextEdit);
     expression->setTabChangesFocus(true);
     expression->setMaximumHeight(56);
     SetWidgetInputMethodOpen(expression, false);

@@ -12,6 +12,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Ime.h"
+#include "platform/ui/PlainTextEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,7 +54,7 @@ void CFileCompDlg::BuildDialog()
         return box;
     };
     addRow(grid, row, u8"ﾌｧｲﾙ番号(&N):", edit(IDC_NUMBER), false);
-    auto* name = AddControl(IDC_NAME, new QPlainTextEdit);
+    auto* name = AddControl(IDC_NAME, new PlainTextEdit);
     name->setMaximumHeight(48);
     name->setTabChangesFocus(true);
     addRow(grid, row, u8"概念ﾌｧｲﾙ名(&M):", name, true);
@@ -79,7 +80,7 @@ void CFileCompDlg::BuildDialog()
     auto* texts = new QGridLayout;
     int textRow = 0;
     addRow(texts, textRow, u8"概要説明(&D):", edit(IDC_SUMMARY), true);
-    auto* examples = AddControl(IDC_EXAMPLES, new QPlainTextEdit);
+    auto* examples = AddControl(IDC_EXAMPLES, new PlainTextEdit);
     examples->setMaximumHeight(64);
     examples->setTabChangesFocus(true);
     addRow(texts, textRow, u8"詳細説明(値事例)(&J):", examples, true);

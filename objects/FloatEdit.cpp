@@ -5,6 +5,7 @@
 #include "platform/afx/MessageSink.h"
 #include "platform/gdi/FontMapper.h"
 #include "platform/ui/Ime.h"
+#include "platform/ui/PlainTextEdit.h"
 #include "platform/ui/UserMessages.h"
 #include "platform/ui/WinApp.h"
 
@@ -82,7 +83,7 @@ LRESULT Beep()
 CFloatEdit::CFloatEdit(int alignment, const CRect& deviceRect, CWnd* parent, UINT controlId, BOOL multiLine,
                        BOOL border)
 {
-    auto* editor = new QPlainTextEdit(parent ? parent->GetSafeHwnd() : nullptr);
+    auto* editor = new PlainTextEdit(parent ? parent->GetSafeHwnd() : nullptr);
     const CRect rect(std::min(deviceRect.left, deviceRect.right), std::min(deviceRect.top, deviceRect.bottom),
                      std::max(deviceRect.left, deviceRect.right), std::max(deviceRect.top, deviceRect.bottom));
     editor->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());

@@ -9,6 +9,7 @@
 #include "objects/FloatEdit.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/OleDataObject.h"
+#include "platform/ui/PlainTextEdit.h"
 #include "platform/ui/VirtualKeys.h"
 
 void CBaseView::OnEditUndo()
@@ -106,6 +107,11 @@ void CBaseView::OnUpdateEditPaste(CCmdUI* cmdUI)
         cmdUI->Enable(FALSE);
         return;
     }
+    // The label editor takes only text; the drawing takes its own objects.
+    if (IsLabelEditing()) {
+        cmdUI->Enable(PlainTextEdit::ClipboardHoldsText());
+        return;
+    }
     COleDataObject data;
-    cmdUI->Enable(IsLabelEditing() || (data.AttachClipboard() && data.IsDataAvailable(GetDrawObjectClipFormat())));
+    cmdUI->Enable(data.AttachClipboard() && data.IsDataAvailable(GetDrawObjectClipFormat()));
 }

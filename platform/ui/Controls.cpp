@@ -1,6 +1,7 @@
 #include "platform/ui/Controls.h"
 
 #include "platform/afx/Cp932.h"
+#include "platform/ui/PlainTextEdit.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -139,6 +140,10 @@ void CEdit::Cut()
 
 void CEdit::Paste()
 {
+    // An edit control pastes only text; without any, the field is left as it is (a line edit
+    // would otherwise replace its selection with nothing).
+    if (!PlainTextEdit::ClipboardHoldsText())
+        return;
     if (auto* line = qobject_cast<QLineEdit*>(GetSafeHwnd()))
         line->paste();
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(GetSafeHwnd()))

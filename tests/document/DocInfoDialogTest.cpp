@@ -1,9 +1,11 @@
 // The document-information dialog driven through its modal hook.
 #include "tests/document/DocumentTestSupport.h"
+#include "tests/support/EmptyClipboard.h"
 #include "tests/support/MessageScript.h"
 
 #include "document/DocInfoDlg.h"
 
+#include <QDialog>
 #include <QLineEdit>
 
 #include <functional>
@@ -48,6 +50,19 @@ TEST_F(DocInfoDialog, OkRightAfterOpeningAsksAndStoresNothing)
     });
     EXPECT_EQ(script.Texts(), (std::vector<std::string>{"変更をﾄﾞｷｭﾒﾝﾄに更新しますか。"}));
     EXPECT_FALSE(m_doc.IsModified());
+}
+
+// Ctrl+V with no text on the clipboard, into every field (the remarks among them), changes
+// nothing and ends nothing.
+TEST_F(DocInfoDialog, PasteWithoutTextOnTheClipboardKeepsEveryField)
+{
+    int fields = 0;
+    Run([&](CDialog& d) {
+        d.GetDialogWidget()->show();
+        fields = empty_clipboard::ExpectPasteKeyLeavesEveryField(*d.GetDialogWidget());
+        d.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_GE(fields, 5);
 }
 
 TEST_F(DocInfoDialog, CreatedDatesAreCheckedAgainstTheirMonth)

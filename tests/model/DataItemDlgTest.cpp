@@ -2,6 +2,7 @@
 // would: the items dialog runs from the file's operation command and OK applies the edited list
 // to the document in one undo step.
 #include "tests/model/RelationModel.h"
+#include "tests/support/EmptyClipboard.h"
 #include "tests/support/MessageScript.h"
 
 #include "document/UndoStep.h"
@@ -375,6 +376,30 @@ TEST(DataItemDlg, DerivationSourcesFromTheItemsDialog)
     EXPECT_EQ(ids.srcItem, 1);
     EXPECT_EQ(ids.refItems[0], 1) << "reference item 3 moved to the front";
     EXPECT_EQ(Utf8(ids.refItemNames[0]), "CustID");
+}
+
+// Ctrl+V with no text on the clipboard, into every field of the items dialog and of the
+// derivation sources dialog, changes nothing and ends nothing.
+TEST(DataItemDlg, PasteWithoutTextOnTheClipboardKeepsEveryField)
+{
+    Customers m;
+    int itemFields = 0;
+    int sourceFields = 0;
+    m.Run(
+        [&](Dlg& d) {
+            d.SelectRow(0);
+            Choose(d, Dlg::IDC_DERIVATION, u8"G 四則演算");
+            itemFields = empty_clipboard::ExpectPasteKeyLeavesEveryField(*d.GetDialogWidget());
+            Press(d, Dlg::IDC_SOURCES);
+            Press(d, IDCANCEL);
+        },
+        [&](CDataGenSrcDlg& s) {
+            s.GetDialogWidget()->show();
+            sourceFields = empty_clipboard::ExpectPasteKeyLeavesEveryField(*s.GetDialogWidget());
+            Press(s, IDCANCEL);
+        });
+    EXPECT_GE(itemFields, 4);
+    EXPECT_GE(sourceFields, 1);
 }
 
 TEST(DataItemDlg, InputMethodOpensOnJapaneseFieldsOnly)

@@ -2,6 +2,7 @@
 // driven through their modal hook from the document's entries, each OK one undo step.
 #include "tests/model/ModelBytes.h"
 #include "tests/model/RelationModel.h"
+#include "tests/support/EmptyClipboard.h"
 #include "tests/support/MessageScript.h"
 
 #include "document/UndoStep.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Controls.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 
 #include <functional>
@@ -207,6 +209,20 @@ TEST(FileCompDlg, ParentChoiceMovesTheMainRoleAndTheDiscriminatorInOneStep)
     EXPECT_TRUE(m.doc.IsModified());
     m.doc.Undo();
     EXPECT_EQ(ObjectListBytes(m.doc), before);
+}
+
+// Ctrl+V with no text on the clipboard, into every field (the name and the examples among them),
+// changes nothing and ends nothing.
+TEST(FileCompDlg, PasteWithoutTextOnTheClipboardKeepsEveryField)
+{
+    FileModel m;
+    int fields = 0;
+    m.Run(m.child, [&](CDialog& d) {
+        d.GetDialogWidget()->show();
+        fields = empty_clipboard::ExpectPasteKeyLeavesEveryField(*d.GetDialogWidget());
+        d.SendMessage(WM_COMMAND, IDCANCEL);
+    });
+    EXPECT_GE(fields, 3);
 }
 
 TEST(FileCompDlg, AParentThatWouldCloseALoopIsRefused)

@@ -1,5 +1,6 @@
 // The view's clipboard and grouping commands: copy, cut and paste of drawing objects with their
 // update states, paste into an open text editor, and grouping and ungrouping with undo.
+#include "tests/support/EmptyClipboard.h"
 #include "tests/support/MessageScript.h"
 #include "tests/support/TestCopyBuffer.h"
 #include "tests/view/ViewTestSupport.h"
@@ -20,6 +21,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <string_view>
 #include <vector>
 
 namespace clipboard_commands_test {
@@ -140,6 +142,36 @@ TEST_F(ClipboardCommands, PasteGoesIntoAnOpenTextEditor)
     EXPECT_TRUE(IsEnabled(ID_EDIT_PASTE));
     Command(ID_EDIT_PASTE);
     EXPECT_TRUE(m_view->GetLabelEditor()->GetText().Find("xyz") >= 0);
+    EXPECT_EQ(m_doc->GetObjectList()->GetCount(), 1);
+}
+
+// With no text on the clipboard (an emptied desktop clipboard hands over data without formats),
+// the label editor's paste is disabled, and neither the command nor Ctrl+V changes the label or
+// ends the program; the drawing's own paste adds nothing.
+TEST_F(ClipboardCommands, PasteWithoutTextOnTheClipboardLeavesTheLabelAndTheDrawing)
+{
+    Open(1000, 900);
+    {
+        CUndoStep step(m_doc);
+        ASSERT_TRUE(m_doc->AddObject(new CStrgObj(m_doc->NewObjectId(), CRect(110, -110, 410, -310), CString("abc"))));
+    }
+    for (const empty_clipboard::ClipboardState& state : empty_clipboard::StatesWithoutText()) {
+        state.set();
+        m_view->ClearSelection();
+        if (std::string_view(state.name) != "drawing objects only") {
+            EXPECT_FALSE(IsEnabled(ID_EDIT_PASTE)) << state.name;
+            Command(ID_EDIT_PASTE);
+            EXPECT_EQ(m_doc->GetObjectList()->GetCount(), 1) << state.name;
+        }
+        DoubleClick(CPoint(200, -200));
+        CFloatEdit* editor = m_view->GetLabelEditor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(IsEnabled(ID_EDIT_PASTE)) << state.name;
+        Command(ID_EDIT_PASTE);
+        empty_clipboard::PressPasteKey(editor->GetSafeHwnd());
+        EXPECT_EQ(editor->GetText(), CString("abc")) << state.name;
+        m_view->EndInPlaceEditAndRefresh();
+    }
     EXPECT_EQ(m_doc->GetObjectList()->GetCount(), 1);
 }
 
