@@ -34,6 +34,23 @@ const Field kFields[] = {
      }},
 };
 
+// The field in a window on screen, with the edit control over it.
+struct FieldOnScreen
+{
+    explicit FieldOnScreen(const Field& kind) : field(kind.make(window))
+    {
+        window.show();
+        edit.Attach(field);
+    }
+    ~FieldOnScreen() { edit.Detach(); }
+    FieldOnScreen(const FieldOnScreen&) = delete;
+    FieldOnScreen& operator=(const FieldOnScreen&) = delete;
+
+    QWidget window;
+    QWidget* field;
+    CEdit edit;
+};
+
 // Puts the text in the field as typed, the cursor after it.
 void Type(QWidget* field, const QString& text)
 {
@@ -61,11 +78,9 @@ using empty_clipboard::FieldText;
 TEST(PlainTextEdit, PasteWithoutTextOnTheClipboardKeepsEveryField)
 {
     for (const Field& kind : kFields) {
-        QWidget window;
-        QWidget* field = kind.make(window);
-        window.show();
-        CEdit edit;
-        edit.Attach(field);
+        FieldOnScreen shown(kind);
+        QWidget* field = shown.field;
+        CEdit& edit = shown.edit;
         for (const empty_clipboard::ClipboardState& state : empty_clipboard::StatesWithoutText()) {
             for (bool selected : {false, true}) {
                 Type(field, QStringLiteral("abc"));
@@ -82,18 +97,15 @@ TEST(PlainTextEdit, PasteWithoutTextOnTheClipboardKeepsEveryField)
                 }
             }
         }
-        edit.Detach();
     }
 }
 
 TEST(PlainTextEdit, PasteTakesTheClipboardsText)
 {
     for (const Field& kind : kFields) {
-        QWidget window;
-        QWidget* field = kind.make(window);
-        window.show();
-        CEdit edit;
-        edit.Attach(field);
+        FieldOnScreen shown(kind);
+        QWidget* field = shown.field;
+        CEdit& edit = shown.edit;
         Type(field, QStringLiteral("abc"));
         QGuiApplication::clipboard()->setText(QStringLiteral("xyz"));
         EXPECT_TRUE(PlainTextEdit::ClipboardHoldsText());
@@ -101,6 +113,5 @@ TEST(PlainTextEdit, PasteTakesTheClipboardsText)
         EXPECT_EQ(FieldText(field), QStringLiteral("abcxyz")) << kind.name;
         empty_clipboard::PressPasteKey(field);
         EXPECT_EQ(FieldText(field), QStringLiteral("abcxyzxyz")) << kind.name;
-        edit.Detach();
     }
 }
