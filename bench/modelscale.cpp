@@ -27,6 +27,7 @@
 // model does.
 #include "bench/support/EditorWindow.h"
 #include "bench/support/ImageCanvas.h"
+#include "bench/support/MemoryWatch.h"
 #include "bench/support/ModelFill.h"
 #include "bench/support/PointerFrame.h"
 #include "bench/support/QtBenchmark.h"
@@ -975,16 +976,18 @@ BENCHMARK(BM_EditorCreateTableScript<Shape::Chain>)
     ->Apply(EditorSizesAndOrders);
 
 // Everything selected and deleted, as the delete command does it, in a model of subtype groups with
-// and without the children merged.
+// and without the children merged, with how far memory rose above the model meanwhile.
 template <Shape shape>
 void BM_EditorDeleteModel(benchmark::State& state)
 {
     EditorModel model(state, shape);
+    const double inUseAtStart = StartMemoryWatch();
     TimeOnSelection(
         state, model, [](CZivraView& view) { view.DeleteSelection(); },
         [&](BOOL modified) {
             return modified && model.Doc().GetObjectList()->IsEmpty() ? nullptr : "the model was not deleted";
         });
+    ReportMemory(state, inUseAtStart);
 }
 BENCHMARK(BM_EditorDeleteModel<Shape::MergedSubTypes>)
     ->Name("BM_EditorDeleteMergedSubTypes")

@@ -173,8 +173,9 @@ public:
     BOOL AddCopyWithNewId(CObject* source, CObject** created, CCopyHold* hold, const CSize* offset);
     // Whether the objects may be grouped; tells the user why not.
     BOOL CanGroupObjects(const CObList* objects);
-    // Adds a group of copies of the objects that can be deleted under a new id; the objects stay
-    // (the caller removes them in the same undo step). Null when nothing was added.
+    // Adds a group of copies of the objects under a new id; the objects stay (the caller removes
+    // them in the same undo step). Null when nothing was added, also for fewer than two drawing
+    // objects or for one that cannot be deleted (CanGroupObjects tells the user of that).
     CGroupObj* GroupObjects(const CObList* objects);
     // Adds copies of the group's members with their own ids and appends them to the list; the
     // group stays (the caller removes it in the same undo step). FALSE when it is no group, when it

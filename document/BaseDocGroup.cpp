@@ -19,6 +19,22 @@ bool IsUngroupable(WORD kind)
     return kind == OBJKIND_FILECOMP || kind == OBJKIND_RELLINE;
 }
 
+// At least two members, none of them an object that cannot be deleted: the removal after grouping
+// leaves such an object where it is, and its copy in the group would hold its id twice.
+bool CanBecomeGroup(const CObList& objects)
+{
+    int members = 0;
+    for (POSITION pos = objects.GetHeadPosition(); pos;) {
+        const CObject* object = objects.GetNext(pos);
+        if (!DrawObjects::IsDrawObject(object))
+            continue;
+        if (!CBaseDoc::CanDeleteObject(object))
+            return false;
+        ++members;
+    }
+    return members >= 2;
+}
+
 } // namespace basedocgroup
 
 BOOL CBaseDoc::CanGroupObjects(const CObList* objects)
@@ -40,21 +56,19 @@ BOOL CBaseDoc::CanGroupObjects(const CObList* objects)
                           MB_OK);
             return FALSE;
         }
+        if (!CanDeleteObject(object)) {
+            AfxMessageBox(CString(u8"選択されている図形ｵﾌﾞｼﾞｪｸﾄに削除できないｵﾌﾞｼﾞｪｸﾄが含まれているので"
+                                  u8"ｸﾞﾙｰﾌﾟ化できません。"),
+                          MB_OK);
+            return FALSE;
+        }
     }
     return TRUE;
 }
 
 CGroupObj* CBaseDoc::GroupObjects(const CObList* objects)
 {
-    if (m_bReadOnly)
-        return nullptr;
-    // An object that cannot be deleted stays where it is, as delete leaves it: a copy of it in the
-    // group would hold its id twice.
-    CObList deletable;
-    for (POSITION pos = objects->GetHeadPosition(); pos;)
-        if (CObject* object = objects->GetNext(pos); CanDeleteObject(object))
-            deletable.AddTail(object);
-    if (deletable.IsEmpty())
+    if (m_bReadOnly || !basedocgroup::CanBecomeGroup(*objects))
         return nullptr;
     const WORD savedNextId = m_wNextObjectId;
     const WORD groupId = NewObjectId();
@@ -62,7 +76,7 @@ CGroupObj* CBaseDoc::GroupObjects(const CObList* objects)
         return nullptr;
     CGroupObj* group = nullptr;
     try {
-        group = new CGroupObj(groupId, deletable);
+        group = new CGroupObj(groupId, *objects);
     } catch (const CUserException&) {
         // told already
     } catch (const CNotSupportedException&) {

@@ -404,6 +404,7 @@ private:
     int m_nCompCapCx;
     CString m_strCodeSample;
     int m_nCodeSampleCx;
+    // Not stored, not copied.
     DWORD m_dwEditedPart;
     WORD m_wNumberState;
     WORD m_wUpdateRight;
@@ -421,5 +422,6 @@ private:
     BOOL m_bPhyControlDedicated;
     WORD m_wPhyControlFileId;
     CString m_strPhyControlFileName;
+    // Not stored, not copied.
     DWORD m_dwMarks;
 };

@@ -215,6 +215,7 @@ private:
     WORD m_wCardinality;
     int m_nConstant;
     DWORD m_dwLastDisplay;
+    // The edited part and the two marks: not stored, not copied.
     DWORD m_dwEditedPart;
     DWORD m_dwMark;
     DWORD m_dwPassMarks;

@@ -158,7 +158,11 @@ public:
     // --- Lifetime and attribute copies -----------------------------------------------------
     virtual void DestroyObject();
     // What a copy entering a document starts afresh, whatever its source held: it is deletable.
-    // The copy constructors keep every field, as an undo record must; subclasses reset more here.
+    // The copy constructors keep every stored field, as an undo record must; subclasses reset more
+    // here. Only the words of a running pass or of an open label edit, which no file holds, start
+    // clear in every copy (a conceptual file's marks and edited part, an arrow's run and pass marks
+    // and edited part, a task's edited part): an undo record's copy goes back into the list on
+    // undo, where the pass or the edit of the moment it was taken runs no more.
     virtual void ResetAsCopy();
     // Width and height of the other object; the top-left corner stays.
     virtual void CopySizeFrom(const CBaseObj& other);

@@ -404,8 +404,9 @@ public:
     // explained by the document.
     void OnGroup();
     void OnUpdateGroup(CCmdUI* cmdUI);
-    // Replaces each selected group by its members in one undo step; the members become the
-    // selection.
+    // Replaces each selected group that can be deleted by its members in one undo step; the members
+    // become the selection. Groups that cannot be deleted stay whole and selected, and the user is
+    // told once; with no other group selected no undo step opens.
     void OnUngroup();
     void OnUpdateUngroup(CCmdUI* cmdUI);
     void GroupSelection();
@@ -529,6 +530,9 @@ public:
     void OnUpdateMergeFileCompsByName(CCmdUI* cmdUI);
 
 protected:
+    // The undo step of ungrouping: the selected groups that can be deleted give way to their
+    // members. FALSE when the step could not open or a group could not be dissolved.
+    BOOL UngroupDeletableGroups();
     const MessageMap* GetMessageMap() const override;
     // The arrange commands' entries, between this class's table and its base's.
     const MessageMap* GetArrangeMessageMap() const;

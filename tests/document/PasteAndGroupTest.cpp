@@ -214,7 +214,9 @@ TEST_F(PasteAndGroup, ReadOnlyDocumentsAndEmptyClipboardsPasteNothing)
     EXPECT_TRUE(m_doc.HasNoObjects());
 }
 
-TEST_F(PasteAndGroup, RefusesToGroupModelAndHeaderObjectsWhicheverComesFirst)
+// Each object is checked in list order for its kind, then for being a header object, then for being
+// deletable: the first offence found is the one told.
+TEST_F(PasteAndGroup, RefusesToGroupModelHeaderAndUndeletableObjectsWhicheverComesFirst)
 {
     const std::string modelText =
         "選択されている図形ｵﾌﾞｼﾞｪｸﾄにｸﾞﾙｰﾌﾟできないｵﾌﾞｼﾞｪｸﾄが含まれているのでｸﾞﾙｰﾌﾟ化できません。"
@@ -225,6 +227,12 @@ TEST_F(PasteAndGroup, RefusesToGroupModelAndHeaderObjectsWhicheverComesFirst)
     CBaseObj file(OBJKIND_FILECOMP, 2, CRect(0, 0, 10, -10));
     ArrowLikeLine arrow(3);
     CRectObj header(FIRST_HEADER_ITEM_ID, CRect(0, 0, 10, -10));
+    const std::string undeletableText =
+        "選択されている図形ｵﾌﾞｼﾞｪｸﾄに削除できないｵﾌﾞｼﾞｪｸﾄが含まれているのでｸﾞﾙｰﾌﾟ化できません。";
+    CRectObj kept(4, CRect(0, 0, 10, -10));
+    kept.SetCanDelete(FALSE);
+    CBaseObj keptFile(OBJKIND_FILECOMP, 5, CRect(0, 0, 10, -10));
+    keptFile.SetCanDelete(FALSE);
     CObList notDrawing;
 
     struct Case
@@ -233,10 +241,9 @@ TEST_F(PasteAndGroup, RefusesToGroupModelAndHeaderObjectsWhicheverComesFirst)
         const std::string* message;
     };
     Case cases[] = {
-        {{&plain, &notDrawing}, nullptr},
-        {{&plain, &file, &header}, &modelText},
-        {{&arrow}, &modelText},
-        {{&header, &file}, &headerText},
+        {{&plain, &notDrawing}, nullptr}, {{&plain, &file, &header}, &modelText}, {{&arrow}, &modelText},
+        {{&header, &file}, &headerText},  {{&plain, &kept}, &undeletableText},    {{&kept, &file}, &undeletableText},
+        {{&file, &kept}, &modelText},     {{&keptFile, &plain}, &modelText},
     };
     for (const Case& c : cases) {
         MessageScript messages;
@@ -282,4 +289,43 @@ TEST_F(PasteAndGroup, GroupingAndUngroupingAreOneUndoStepEach)
     EXPECT_FALSE(m_doc.UngroupObject(ObjectById(m_doc, 3), &members));
     m_doc.SetReadOnly(TRUE);
     EXPECT_EQ(m_doc.GroupObjects(&selection.list), nullptr);
+}
+
+// Grouping itself, whoever calls it, makes no group of fewer than two members and none that takes
+// a copy of an object that cannot be deleted (which the removal after it would leave beside its
+// copy): nothing is added, no id is taken.
+TEST_F(PasteAndGroup, MakesNoGroupOfFewerThanTwoNorOfWhatCannotBeDeleted)
+{
+    CRectObj* a = AddRect(m_doc, CRect(100, -100, 200, -200));
+    CRectObj* b = AddRect(m_doc, CRect(300, -100, 400, -200));
+    CRectObj* kept = AddRect(m_doc, CRect(500, -100, 600, -200));
+    kept->SetCanDelete(FALSE);
+    CObList notDrawing;
+
+    struct Case
+    {
+        const char* what;
+        Objects objects;
+        bool grouped;
+    };
+    Case cases[] = {
+        {"one object", {a}, false},
+        {"one drawing object and something else", {a, &notDrawing}, false},
+        {"one that cannot be deleted among others", {a, kept, b}, false},
+        {"two", {a, b}, true},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ids before = DrawingOrder(m_doc);
+        const WORD nextId = m_doc.GetNextObjectId();
+        CUndoStep step(&m_doc);
+        CGroupObj* group = m_doc.GroupObjects(&c.objects.list);
+        EXPECT_EQ(group != nullptr, c.grouped);
+        if (group) {
+            EXPECT_EQ(group->GetMemberList().GetCount(), 2);
+            continue;
+        }
+        EXPECT_EQ(DrawingOrder(m_doc), before);
+        EXPECT_EQ(m_doc.GetNextObjectId(), nextId);
+    }
 }

@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -203,9 +204,12 @@ TEST_F(ClipboardCommands, GroupAndUngroupAreOneUndoStepEach)
 }
 
 // Ungrouping a selection of two groups, one of which may not be deleted: that one stays whole and
-// selected, as delete leaves it, the other gives way to its members, and no id is held twice.
-TEST_F(ClipboardCommands, UngroupLeavesAGroupThatMayNotBeDeletedWhole)
+// selected, as delete leaves it, the other gives way to its members, no id is held twice and the
+// user is told once. With only that group selected nothing changes and no undo step opens.
+TEST_F(ClipboardCommands, UngroupLeavesAGroupThatMayNotBeDeletedWholeAndSaysSo)
 {
+    const std::string keptText = "選択されている図形ｵﾌﾞｼﾞｪｸﾄに削除できないｸﾞﾙｰﾌﾟｵﾌﾞｼﾞｪｸﾄが含まれているので、"
+                                 "そのｸﾞﾙｰﾌﾟはｸﾞﾙｰﾌﾟ解除せずに残しました。";
     Open();
     CRectObj* a = AddRect(CRect(200, -200, 400, -300));
     CRectObj* b = AddRect(CRect(600, -200, 800, -400));
@@ -232,6 +236,44 @@ TEST_F(ClipboardCommands, UngroupLeavesAGroupThatMayNotBeDeletedWhole)
                 ids.push_back(DrawObjects::GetObjectId(group->GetMemberList().GetNext(at)));
     }
     EXPECT_EQ(ids, (std::vector<WORD>{5, 1, 2, 3, 4}));
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{keptText});
+    const QByteArray ungroupedBytes = StoreDrawObjects(*m_doc->GetObjectList());
     m_doc->Undo();
     EXPECT_EQ(StoreDrawObjects(*m_doc->GetObjectList()), before);
+
+    // The kept group alone: told again, nothing changes, and the undone ungrouping can still be redone.
+    Select({kept});
+    Command(ID_UNGROUP);
+    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>(2, keptText));
+    EXPECT_EQ(SelectedIds(*m_view), (std::vector<WORD>{5}));
+    EXPECT_EQ(StoreDrawObjects(*m_doc->GetObjectList()), before);
+    ASSERT_TRUE(m_doc->CanRedo());
+    m_doc->Redo();
+    EXPECT_EQ(StoreDrawObjects(*m_doc->GetObjectList()), ungroupedBytes);
+}
+
+// Grouping a selection that holds an object that may not be deleted is refused whole, with the
+// message of the grouping check, before an undo step opens: no group, not even one of the others.
+TEST_F(ClipboardCommands, GroupingWhatMayNotBeDeletedIsRefusedWholeWithoutAnUndoStep)
+{
+    Open();
+    CRectObj* a = AddRect(CRect(200, -200, 400, -300));
+    CRectObj* b = AddRect(CRect(600, -200, 800, -400));
+    AddRect(CRect(200, -500, 400, -600));
+    DrawObjects::SetCanDelete(b, FALSE);
+    m_doc->Undo(); // the third rectangle waits to be redone
+    const QByteArray before = StoreDrawObjects(*m_doc->GetObjectList());
+    const WORD nextId = m_doc->GetNextObjectId();
+
+    Select({a, b});
+    Command(ID_GROUP);
+    EXPECT_EQ(m_messages.Texts(),
+              std::vector<std::string>{"選択されている図形ｵﾌﾞｼﾞｪｸﾄに削除できないｵﾌﾞｼﾞｪｸﾄが含まれているので"
+                                       "ｸﾞﾙｰﾌﾟ化できません。"});
+    EXPECT_EQ(StoreDrawObjects(*m_doc->GetObjectList()), before);
+    EXPECT_EQ(m_doc->GetNextObjectId(), nextId);
+    EXPECT_EQ(SelectedIds(*m_view), (std::vector<WORD>{1, 2}));
+    ASSERT_TRUE(m_doc->CanRedo());
+    m_doc->Redo();
+    EXPECT_EQ(m_doc->GetObjectList()->GetCount(), 3);
 }
