@@ -254,3 +254,12 @@ CObject* NamingIndex::FindObject(WORD objectId) const
             return m_objects[rank];
     return nullptr;
 }
+
+std::vector<CObject*> NamingIndex::FindObjects(WORD objectId) const
+{
+    std::vector<CObject*> objects;
+    for (uint32_t rank = m_firstOfId[objectId]; rank != kNoRank; rank = m_nextOfId[rank])
+        if (!m_removedAt[rank])
+            objects.push_back(m_objects[rank]);
+    return objects;
+}

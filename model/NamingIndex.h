@@ -108,6 +108,8 @@ public:
     BOOL InList(const CObject* object) const;
     // The first listed box or line object with the id, or null.
     CObject* FindObject(WORD objectId) const;
+    // Every listed box or line object with the id, id 0 included, in drawing order.
+    std::vector<CObject*> FindObjects(WORD objectId) const;
     // The update marks the replacements of this command leave.
     ReplacementMarks& GetReplacementMarks() { return m_marks; }
 
