@@ -1,7 +1,7 @@
 // NamingIndex: who names whom in a document, by the kind of reference, so that a command that asks
 // what names one object after another looks only at those objects instead of walking the list for
 // each: the clean-ups of removed modelling objects, replace all in item and file names, carrying a
-// file's new name to what shows it.
+// file's new name to what shows it, the arrow kind command over a selection.
 //
 // Every box or line object of the list is indexed with every id it names, an object of id 0 as
 // any other (a walk of the list meets it too); a reference of 0 names nothing, and no object is
@@ -73,8 +73,9 @@ public:
     // changed twice is there twice).
     size_t GetChangeCount() const { return m_changes.size(); }
     CObject* GetChange(size_t i) const { return m_objects[m_changes[i].rank]; }
-    // The original file of a changed clone as the notice told it, before the change (0 for any
-    // other object): a clone's original is what a change may take from it.
+    // The original file of a changed clone as its first notice in a row told it (0 for any other
+    // object): the document tells of a change of a clone's original before it is made, so this is
+    // the original the change may have taken from it.
     WORD GetChangedCloneOriginal(size_t i) const { return m_changes[i].cloneOriginal; }
     // The number of changes read before the object's removal was: every change read from there on
     // came after it. FALSE when this index has not read its removal (the object is listed, or was
