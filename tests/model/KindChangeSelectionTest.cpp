@@ -97,7 +97,7 @@ public:
                 arrows += std::string(" ") + part.name + ":" + std::to_string(arrow->GetKind()) +
                           (arrow->IsMainArrow() ? "M" : "");
                 if (arrow->GetDiscriminatorFile())
-                    arrows += "/" + Name(arrow->GetDiscriminatorFile());
+                    arrows.append("/").append(Name(arrow->GetDiscriminatorFile()));
             } else if (const auto* file = DYNAMIC_DOWNCAST(CFileComp, object)) {
                 files += std::string(" ") + part.name + ":" + (file->IsPhysicalTarget() ? "P" : "") +
                          (file->GetMergedIntoParent() ? "M" : "");
