@@ -302,9 +302,10 @@ RandomRun MakeRandomRun(std::mt19937& random)
     for (int i = 1; i <= objects; ++i)
         run.order.push_back(WORD(i));
     std::shuffle(run.order.begin(), run.order.end(), random);
+    // Files mostly: a removal of a file after another is what looks for orphaned merged files.
     const auto some = [&](int count, std::vector<WORD>& ids) {
         for (int i = 0, n = 1 + pick(6); i < n; ++i)
-            ids.push_back(WORD(1 + pick(count)));
+            ids.push_back(WORD(1 + pick(pick(3) == 0 ? count : files)));
     };
     some(files + clones, run.first);
     if (pick(3) != 0) {
@@ -348,9 +349,11 @@ std::string RunRandomStep(const RandomRun& run, BOOL everyMergedFile)
     return after;
 }
 
+// Learning what changed since the previous removal from the log alone ends otherwise at seed
+// 1,810.
 TEST(SubTypeRemoval, RandomStepsOfRemovalsEndAsAWalkOfEveryMergedFileEnds)
 {
-    for (unsigned seed = 1; seed <= 600; ++seed) {
+    for (unsigned seed = 1; seed <= 2000; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 random(seed);
         const RandomRun run = MakeRandomRun(random);
