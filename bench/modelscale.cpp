@@ -18,7 +18,9 @@
 // runs them: the update imports of an export left unchanged, half edited or wholly edited, the
 // CREATE TABLE script (also of one subtype chain), pastes, the repaint, the whole picture and the
 // exports of a model in subtype groups, deleting such a model whole with and without its children
-// merged and deleting one merged parent, and a spreadsheet run with and without its progress
+// merged and deleting one merged parent, changing the kind of every arrow (subtype groups to 1:N
+// and such groups drawn with 1:N arrows to subtype, a chain of 1:N arrows to subtype and a subtype
+// chain to 1:N) with its undo and redo, and a spreadsheet run with and without its progress
 // dialog. The sections before keep their own frame and 25 % zoom, so that their figures stay
 // comparable with earlier ones.
 //
@@ -741,10 +743,11 @@ void EditorSizesAndOrders(benchmark::internal::Benchmark* bench)
 
 // The model as it is filled: plain (each file joined to the next by a 1:N arrow), in subtype groups
 // of five (four files each the subtype of the group's first by its main arrow), the same with those
-// four merged into their parent as connecting their main arrows leaves them, with a dedicated
-// physical-control file after the others that every other file names, with a clone of every file
-// after the files, or one subtype chain (each file the main subtype child of the one before).
-enum class Shape { Plain, SubTypes, MergedSubTypes, ControlFile, Clones, Chain };
+// four merged into their parent as connecting their main arrows leaves them, the same groups drawn
+// with 1:N arrows only, with a dedicated physical-control file after the others that every other
+// file names, with a clone of every file after the files, or one subtype chain (each file the main
+// subtype child of the one before).
+enum class Shape { Plain, SubTypes, MergedSubTypes, OneToManyGroups, ControlFile, Clones, Chain };
 
 // Opens the document's pages wide enough for its model and shows it.
 void ShowFilled(CZivraView& view)
@@ -762,7 +765,8 @@ class EditorModel
 public:
     explicit EditorModel(const benchmark::State& state, Shape shape = Shape::Plain) : m_view(&m_editor.NewDocument())
     {
-        const bool groups = shape == Shape::SubTypes || shape == Shape::MergedSubTypes;
+        const bool groups =
+            shape == Shape::SubTypes || shape == Shape::MergedSubTypes || shape == Shape::OneToManyGroups;
         m_files = FillModel(Doc(), int(state.range(0)), kCommandItemsPerFile, OrderArg(state), References::RkeyItems,
                             groups ? kSubTypeGroup : 0);
         GivePhysicalNames(m_files);
@@ -770,6 +774,8 @@ public:
             MergeChildren();
         if (shape == Shape::Chain)
             MakeChain();
+        if (shape == Shape::OneToManyGroups)
+            MakeOneToMany();
         if (shape == Shape::ControlFile)
             AddControlFile();
         if (shape == Shape::Clones)
@@ -812,6 +818,15 @@ private:
         RelationGraph::ForEachObjectOf<CRelLineObj>(Doc(), [](CRelLineObj& arrow) {
             arrow.SetKind(CRelLineObj::KIND_SUBTYPE);
             arrow.SetMainArrow(TRUE);
+        });
+    }
+
+    // Every arrow a 1:N arrow.
+    void MakeOneToMany()
+    {
+        RelationGraph::ForEachObjectOf<CRelLineObj>(Doc(), [](CRelLineObj& arrow) {
+            arrow.SetKind(CRelLineObj::KIND_ONE_TO_MANY);
+            arrow.SetMainArrow(FALSE);
         });
     }
 
@@ -1006,6 +1021,78 @@ void BM_EditorDeleteOneMergedParent(benchmark::State& state)
         [&] { return model.Doc().GetObjectList()->GetCount() < count ? nullptr : "the file was not deleted"; });
 }
 BENCHMARK(BM_EditorDeleteOneMergedParent)->Apply(EditorSizesAndOrders);
+
+// The milliseconds the step takes.
+template <typename Step>
+double Milliseconds(Step step)
+{
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// How many arrows of the document are of the kind.
+INT_PTR CountArrowsOfKind(const CBaseDoc& doc, WORD kind)
+{
+    INT_PTR count = 0;
+    RelationGraph::ForEachObjectOf<CRelLineObj>(doc,
+                                                [&](const CRelLineObj& arrow) { count += arrow.GetKind() == kind; });
+    return count;
+}
+
+// Everything selected and every arrow's kind changed through the arrow menu's command, with the
+// repaint that follows; then the command undone and redone, each with its repaint (counters undo_ms
+// and redo_ms). Every arrow must take the kind, lose it on undo and take it again on redo.
+template <Shape shape, UINT command>
+void BM_EditorChangeKind(benchmark::State& state)
+{
+    EditorModel model(state, shape);
+    CZivraView& view = model.View();
+    CBaseDoc& doc = model.Doc();
+    const WORD kind = WORD(command - (ID_REL_KIND_ONE_TO_MANY - 1));
+    INT_PTR arrows = 0;
+    RelationGraph::ForEachObjectOf<CRelLineObj>(doc, [&](const CRelLineObj&) { ++arrows; });
+    const INT_PTR before = CountArrowsOfKind(doc, kind);
+    for (auto _ : state) {
+        SelectAll(view, doc);
+        const double ms = Milliseconds([&] {
+            view.OnObjectAttributeCommand(command);
+            view.UpdateWindow();
+        });
+        const bool changed = CountArrowsOfKind(doc, kind) == arrows;
+        state.counters["undo_ms"] = Milliseconds([&] {
+            doc.Undo();
+            view.UpdateWindow();
+        });
+        const bool undone = CountArrowsOfKind(doc, kind) == before;
+        state.counters["redo_ms"] = Milliseconds([&] {
+            doc.Redo();
+            view.UpdateWindow();
+        });
+        if (!changed || !undone || CountArrowsOfKind(doc, kind) != arrows) {
+            state.SkipWithError("an arrow did not take the kind, or undo and redo did not follow");
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["arrows"] = double(arrows);
+}
+BENCHMARK(BM_EditorChangeKind<Shape::SubTypes, ID_REL_KIND_ONE_TO_MANY>)
+    ->Name("BM_EditorKindSubTypesToOneToMany")
+    ->Apply(EditorSizesAndOrders)
+    ->UseManualTime();
+BENCHMARK(BM_EditorChangeKind<Shape::OneToManyGroups, ID_REL_KIND_SUBTYPE>)
+    ->Name("BM_EditorKindOneToManyGroupsToSubType")
+    ->Apply(EditorSizesAndOrders)
+    ->UseManualTime();
+BENCHMARK(BM_EditorChangeKind<Shape::Plain, ID_REL_KIND_SUBTYPE>)
+    ->Name("BM_EditorKindOneToManyChainToSubType")
+    ->Apply(EditorSizesAndOrders)
+    ->UseManualTime();
+BENCHMARK(BM_EditorChangeKind<Shape::Chain, ID_REL_KIND_ONE_TO_MANY>)
+    ->Name("BM_EditorKindSubTypeChainToOneToMany")
+    ->Apply(EditorSizesAndOrders)
+    ->UseManualTime();
 
 // Everything selected, copied and pasted into the same document or into a new one.
 template <Shape shape, bool newDocument>

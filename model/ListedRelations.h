@@ -20,10 +20,18 @@ namespace ListedRelations {
 // skipped one, that ends at the file or one of its clones and passes the test.
 CRelLineObj* FindRelLineEndingAtIf(const CBaseDoc& doc, const NamingIndex* index, WORD fileId, WORD skipId,
                                    const RelationGraph::RelLineTest& test);
+// As RelationGraph::FindMainSubTypeRelLine.
+CRelLineObj* FindMainSubTypeRelLine(const CBaseDoc& doc, const NamingIndex* index, WORD fileId, WORD skipId);
 // As CFileComp::HasParentFileComp.
 BOOL HasParentFile(const CBaseDoc& doc, const NamingIndex* index, WORD fileId);
 // As RelationGraph::IsSuperTypeFile with clones.
 BOOL IsSuperTypeFile(const CBaseDoc& doc, const NamingIndex* index, WORD fileId);
+// As RelationRules::IsSubTypeAncestor: the ancestor is reachable upward from the file over
+// subtype and substructure arrows, main or not. The way up from the file and the way down from the
+// ancestor are taken by turns, each file followed at most once each way, so that the search ends
+// with the shorter of the two: in a chain whose arrows change kind one after the other, one of them
+// is short.
+BOOL IsSubTypeAncestor(const CBaseDoc& doc, const NamingIndex& index, WORD fileId, WORD ancestorId);
 // The listed arrows that start or end at the object itself (clones not resolved), in drawing order.
 std::vector<CRelLineObj*> RelLinesAt(const CBaseDoc& doc, const NamingIndex* index, WORD objectId);
 

@@ -122,7 +122,7 @@ NamingIndex::NamingIndex(const CBaseDoc& doc, unsigned command)
             m_objects.push_back(object);
     }
     m_nextOfId.assign(m_objects.size(), kNoRank);
-    m_removed.assign(m_objects.size(), 0);
+    m_removedAt.assign(m_objects.size(), 0);
     // Each id's ranks are chained front to back, so that the first listed one is found first.
     for (uint32_t rank = uint32_t(m_objects.size()); rank-- > 0;) {
         uint32_t& first = m_firstOfId[DrawObjects::GetObjectId(m_objects[rank])];
@@ -156,13 +156,18 @@ uint32_t NamingIndex::RankOf(const CObject* object) const
 void NamingIndex::NoteChange(const CObject& object)
 {
     const WORD id = DrawObjects::GetObjectId(&object);
-    // A command changes one object many times over between two questions.
-    if (m_noticed.empty() || m_noticed.back() != id)
-        m_noticed.push_back(id);
+    // A command changes one object many times over between two questions; the first notice tells
+    // how it was before.
+    if (!m_noticed.empty() && m_noticed.back().id == id)
+        return;
+    const auto* clone = DYNAMIC_DOWNCAST(CFileClone, &object);
+    m_noticed.push_back({id, clone ? clone->GetOriginalFileId() : WORD(0)});
 }
 
 void NamingIndex::ReadNewRecords()
 {
+    // A removal among the records is taken as coming before every notice read with it.
+    const size_t changesBefore = m_changes.size();
     for (size_t i = 0; i < m_noticed.size() && !m_bStale; ++i)
         ReadChanged(m_noticed[i]);
     m_noticed.clear();
@@ -176,32 +181,32 @@ void NamingIndex::ReadNewRecords()
         const auto* record = static_cast<const CSaveObj*>(m_pStep->GetNext(pos));
         switch (record->GetKind()) {
         case CSaveObj::kindChanged: break; // its notice was read
-        case CSaveObj::kindDeleted: ReadRemoved(*record); break;
+        case CSaveObj::kindDeleted: ReadRemoved(*record, changesBefore); break;
         default: m_bStale = TRUE; break; // an addition or a reorder
         }
     }
 }
 
-void NamingIndex::ReadChanged(WORD id)
+void NamingIndex::ReadChanged(const Notice& notice)
 {
-    const uint32_t first = m_firstOfId[id];
+    const uint32_t first = m_firstOfId[notice.id];
     if (first == kNoRank) {
         CObject* listed = nullptr;
-        m_bStale = m_doc.FindObjectById(id, listed);
+        m_bStale = m_doc.FindObjectById(notice.id, listed);
         return;
     }
     for (uint32_t rank = first; rank != kNoRank; rank = m_nextOfId[rank]) {
         Add(rank);
-        m_changes.push_back(rank);
+        m_changes.push_back({rank, notice.cloneOriginal});
     }
 }
 
-void NamingIndex::ReadRemoved(const CSaveObj& record)
+void NamingIndex::ReadRemoved(const CSaveObj& record, size_t changesBefore)
 {
     // The record holds the removed object itself; one removed before the index was taken is not
     // indexed.
     if (const uint32_t rank = RankOf(record.GetObject()); rank != kNoRank)
-        m_removed[rank] = 1;
+        m_removedAt[rank] = uint32_t(changesBefore) + 1;
     // Its clean-up may have set update marks.
     m_marks.Forget();
 }
@@ -220,7 +225,7 @@ std::vector<CObject*> NamingIndex::GetNamingObjects(WORD id, Kinds kinds) const
     std::vector<CObject*> objects;
     objects.reserve(ranks.size());
     for (const uint32_t rank : ranks)
-        if (!m_removed[rank])
+        if (!m_removedAt[rank])
             objects.push_back(m_objects[rank]);
     return objects;
 }
@@ -228,7 +233,16 @@ std::vector<CObject*> NamingIndex::GetNamingObjects(WORD id, Kinds kinds) const
 BOOL NamingIndex::InList(const CObject* object) const
 {
     const uint32_t rank = object ? RankOf(object) : kNoRank;
-    return rank != kNoRank && !m_removed[rank];
+    return rank != kNoRank && !m_removedAt[rank];
+}
+
+BOOL NamingIndex::GetChangeCountAtRemoval(const CObject* removed, size_t& count) const
+{
+    const uint32_t rank = removed ? RankOf(removed) : kNoRank;
+    if (rank == kNoRank || !m_removedAt[rank])
+        return FALSE;
+    count = m_removedAt[rank] - 1;
+    return TRUE;
 }
 
 CObject* NamingIndex::FindObject(WORD objectId) const
@@ -236,7 +250,16 @@ CObject* NamingIndex::FindObject(WORD objectId) const
     if (objectId == 0)
         return nullptr;
     for (uint32_t rank = m_firstOfId[objectId]; rank != kNoRank; rank = m_nextOfId[rank])
-        if (!m_removed[rank])
+        if (!m_removedAt[rank])
             return m_objects[rank];
     return nullptr;
+}
+
+std::vector<CObject*> NamingIndex::FindObjects(WORD objectId) const
+{
+    std::vector<CObject*> objects;
+    for (uint32_t rank = m_firstOfId[objectId]; rank != kNoRank; rank = m_nextOfId[rank])
+        if (!m_removedAt[rank])
+            objects.push_back(m_objects[rank]);
+    return objects;
 }

@@ -1,7 +1,7 @@
 // NamingIndex: who names whom in a document, by the kind of reference, so that a command that asks
 // what names one object after another looks only at those objects instead of walking the list for
 // each: the clean-ups of removed modelling objects, replace all in item and file names, carrying a
-// file's new name to what shows it.
+// file's new name to what shows it, the arrow kind command over a selection.
 //
 // Every box or line object of the list is indexed with every id it names, an object of id 0 as
 // any other (a walk of the list meets it too); a reference of 0 names nothing, and no object is
@@ -72,7 +72,15 @@ public:
     // The changed objects read so far in this step, in the order of their notices (an object
     // changed twice is there twice).
     size_t GetChangeCount() const { return m_changes.size(); }
-    CObject* GetChange(size_t i) const { return m_objects[m_changes[i]]; }
+    CObject* GetChange(size_t i) const { return m_objects[m_changes[i].rank]; }
+    // The original file of a changed clone as its first notice in a row told it (0 for any other
+    // object): the document tells of a change of a clone's original before it is made, so this is
+    // the original the change may have taken from it.
+    WORD GetChangedCloneOriginal(size_t i) const { return m_changes[i].cloneOriginal; }
+    // The number of changes read before the object's removal was: every change read from there on
+    // came after it. FALSE when this index has not read its removal (the object is listed, or was
+    // removed before the index was taken).
+    BOOL GetChangeCountAtRemoval(const CObject* removed, size_t& count) const;
     // Holds the index for a walk, or for as long as a caller keeps the pointer, however that ends:
     // meanwhile the index is never replaced, and For answers null for one that would have to be
     // taken afresh.
@@ -101,6 +109,8 @@ public:
     BOOL InList(const CObject* object) const;
     // The first listed box or line object with the id, or null.
     CObject* FindObject(WORD objectId) const;
+    // Every listed box or line object with the id, id 0 included, in drawing order.
+    std::vector<CObject*> FindObjects(WORD objectId) const;
     // The update marks the replacements of this command leave.
     ReplacementMarks& GetReplacementMarks() { return m_marks; }
 
@@ -111,14 +121,25 @@ private:
         uint32_t rank;
         Kind kind;
     };
+    // An object told of as changed: its id, and a clone's original as it was then.
+    struct Notice
+    {
+        WORD id;
+        WORD cloneOriginal;
+    };
+    struct Change
+    {
+        uint32_t rank;
+        WORD cloneOriginal;
+    };
 
     NamingIndex(const CBaseDoc& doc, unsigned command);
     void BeginWalk() { ++m_nWalks; }
     void EndWalk() { --m_nWalks; }
     void Add(uint32_t rank);
     uint32_t RankOf(const CObject* object) const;
-    void ReadChanged(WORD id);
-    void ReadRemoved(const CSaveObj& record);
+    void ReadChanged(const Notice& notice);
+    void ReadRemoved(const CSaveObj& record, size_t changesBefore);
 
     const CBaseDoc& m_doc;
     const CSaveList* m_pStep;
@@ -126,16 +147,17 @@ private:
     POSITION m_lastRecord = nullptr;
     BOOL m_bStale = FALSE;
     int m_nWalks = 0;
-    // By rank: the indexed objects in drawing order, the next rank of the same id, removed or not.
+    // By rank: the indexed objects in drawing order, the next rank of the same id, and 0 while
+    // listed, else 1 + the number of changes read before its removal was.
     std::vector<CObject*> m_objects;
     std::vector<uint32_t> m_nextOfId;
-    std::vector<char> m_removed;
+    std::vector<uint32_t> m_removedAt;
     // By id: the first rank of the id.
     std::vector<uint32_t> m_firstOfId;
     std::unordered_map<WORD, std::vector<Naming>> m_naming;
     std::vector<uint32_t> m_mergedFiles;
-    std::vector<uint32_t> m_changes;
-    // The ids of the objects told of as changed and not yet read.
-    std::vector<WORD> m_noticed;
+    std::vector<Change> m_changes;
+    // The objects told of as changed and not yet read.
+    std::vector<Notice> m_noticed;
     ReplacementMarks m_marks;
 };

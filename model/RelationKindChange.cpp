@@ -2,11 +2,14 @@
 #include "model/RelationRules.h"
 
 #include "document/BaseDoc.h"
+#include "document/SaveList.h"
 #include "foundation/CommandIds.h"
 #include "model/FileClone.h"
 #include "model/FileComp.h"
+#include "model/ListedRelations.h"
 #include "model/MainArrowUpkeep.h"
 #include "model/ModelEdits.h"
+#include "model/NamingIndex.h"
 #include "model/RelLineObj.h"
 #include "model/RelationGraph.h"
 #include "objects/BaseObj.h"
@@ -64,9 +67,9 @@ void ReconnectForKind(CRelLineObj& arrow, WORD kind, const CBaseObj& start, cons
 
 // The end file's flags after its arrows changed: without a supertype arrow it is a physical target
 // and merged into its parent exactly when it has one; with one it is neither.
-void UpdateEndFileFlags(CBaseDoc& doc, CFileComp& file)
+void UpdateEndFileFlags(CBaseDoc& doc, CFileComp& file, const NamingIndex* index)
 {
-    if (RelationGraph::IsSuperTypeFile(doc, file.GetObjectId(), TRUE)) {
+    if (ListedRelations::IsSuperTypeFile(doc, index, file.GetObjectId())) {
         if (file.IsPhysicalTarget() || file.GetMergedIntoParent())
             ChangeRecorded(doc, file, [](CFileComp& changed) {
                 changed.SetPhysicalTarget(FALSE);
@@ -76,7 +79,7 @@ void UpdateEndFileFlags(CBaseDoc& doc, CFileComp& file)
     }
     if (!file.IsPhysicalTarget())
         ChangeRecorded(doc, file, [](CFileComp& changed) { changed.SetPhysicalTarget(TRUE); });
-    const BOOL hasParent = file.HasParentFileComp(doc);
+    const BOOL hasParent = ListedRelations::HasParentFile(doc, index, file.GetObjectId());
     if (!file.GetMergedIntoParent() != !hasParent)
         ChangeRecorded(doc, file, [&](CFileComp& changed) { changed.SetMergedIntoParent(hasParent); });
 }
@@ -90,6 +93,14 @@ void ReportCloneWithoutOriginal(const char8_t* end)
                       CString(u8"先に") + CString(end) +
                       CString(u8"の概念ﾌｧｲﾙ ｸﾛｰﾝ ｵﾌﾞｼﾞｪｸﾄの元概念ﾌｧｲﾙを指定してください。"),
                   MB_OK);
+}
+
+// The step's naming index once the step holds a change, as from a selection's second arrow on:
+// taking it costs more than the walks of one arrow's questions.
+const NamingIndex* KindChangeIndex(CBaseDoc& doc)
+{
+    const CSaveList* step = doc.GetCurrentUndoStep();
+    return step && !step->IsEmpty() ? NamingIndex::For(doc) : nullptr;
 }
 
 BOOL IsCloneLackingOriginal(const CObject* object)
@@ -117,8 +128,11 @@ BOOL ChangeRelLineKind(CBaseDoc& doc, CRelLineObj& arrow, UINT commandId)
     // What the arrow's own reshaping would refuse is refused before anything changes.
     if (arrow.GetCount() < 2 || (newKind != CRelLineObj::KIND_ONE_TO_MANY && arrow.IsSelfReference()))
         return FALSE;
+    // The arrow itself changes before the document records it, at the end of the command; none of
+    // the questions below asks what it names.
+    const NamingIndex* index = KindChangeIndex(doc);
     const BOOL toSubType = CRelLineObj::IsSubTypeKindCode(newKind);
-    if (toSubType && WouldCreateSubTypeLoop(doc, startObject, endObject)) {
+    if (toSubType && WouldCreateSubTypeLoop(doc, startObject, endObject, index)) {
         AfxMessageBox(CString(u8"ｻﾌﾞﾀｲﾌﾟ矢線あるいはｻﾌﾞｽﾄﾗｸﾁｬ矢線がﾙｰﾌﾟしてしまうので、矢線種別は変更できません。"),
                       MB_OK);
         return FALSE;
@@ -134,9 +148,9 @@ BOOL ChangeRelLineKind(CBaseDoc& doc, CRelLineObj& arrow, UINT commandId)
         if (fromSubType && !toSubType && arrow.IsMainArrow()) {
             arrow.SetMainArrow(FALSE);
             // A file with a subtype arrow left keeps a main arrow, and so its parent.
-            MainArrowUpkeep::HandOverMainSubTypeArrow(doc, endFileId, oldKind, arrow.GetObjectId());
+            MainArrowUpkeep::HandOverMainSubTypeArrow(doc, endFileId, oldKind, arrow.GetObjectId(), index);
         } else if (!fromSubType && toSubType &&
-                   !RelationGraph::FindMainSubTypeRelLine(doc, endFileId, arrow.GetObjectId()) &&
+                   !ListedRelations::FindMainSubTypeRelLine(doc, index, endFileId, arrow.GetObjectId()) &&
                    RelationGraph::IsRelLineBetweenFiles(doc, arrow)) {
             arrow.DefaultDiscriminatorFile(RelationGraph::ResolveFileId(startObject));
             arrow.SetMainArrow(TRUE);
@@ -148,7 +162,7 @@ BOOL ChangeRelLineKind(CBaseDoc& doc, CRelLineObj& arrow, UINT commandId)
     doc.UpdateObjectInViews(&arrow);
 
     if (auto* endFile = DYNAMIC_DOWNCAST(CFileComp, FindObject(doc, endFileId)))
-        UpdateEndFileFlags(doc, *endFile);
+        UpdateEndFileFlags(doc, *endFile, index);
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include "document/BaseDoc.h"
 #include "model/FileClone.h"
 #include "model/FileComp.h"
+#include "model/ListedRelations.h"
 #include "model/ModelEdits.h"
 #include "model/RelLineObj.h"
 #include "model/RelationGraph.h"
@@ -68,8 +69,10 @@ BOOL ConnectSuperTypeArrow(CBaseDoc& doc, const CRelLineObj& arrow)
 
 } // namespace
 
-BOOL IsSubTypeAncestor(const CBaseDoc& doc, const CFileComp& file, WORD ancestorId)
+BOOL IsSubTypeAncestor(const CBaseDoc& doc, const CFileComp& file, WORD ancestorId, const NamingIndex* index)
 {
+    if (index)
+        return ListedRelations::IsSubTypeAncestor(doc, *index, file.GetObjectId(), ancestorId);
     std::vector<WORD> pending{file.GetObjectId()};
     std::unordered_set<WORD> followed{file.GetObjectId()};
     while (!pending.empty()) {
@@ -90,11 +93,11 @@ BOOL IsSubTypeAncestor(const CBaseDoc& doc, const CFileComp& file, WORD ancestor
     return FALSE;
 }
 
-BOOL WouldCreateSubTypeLoop(const CBaseDoc& doc, CObject* start, CObject* end)
+BOOL WouldCreateSubTypeLoop(const CBaseDoc& doc, CObject* start, CObject* end, const NamingIndex* index)
 {
     const CFileComp* startFile = RelationGraph::ResolveFileComp(doc, start);
     const CFileComp* endFile = RelationGraph::ResolveFileComp(doc, end);
-    return startFile && endFile && IsSubTypeAncestor(doc, *startFile, endFile->GetObjectId());
+    return startFile && endFile && IsSubTypeAncestor(doc, *startFile, endFile->GetObjectId(), index);
 }
 
 BOOL HasSubTypeLoop(const RelationGraphIndex& relations)

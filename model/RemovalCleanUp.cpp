@@ -26,11 +26,15 @@ namespace {
 
 using RelationGraph::FindObject;
 
+BOOL g_bCheckEveryMergedFile = FALSE;
+
 // The merged files that a walk for the removed file must look at for a parent they may have lost:
-// those named by the step's records since its previous removal of a file (whose walk looked at
-// every merged file that had no parent then), and the ends of the arrows from the file and its
-// clones. FALSE when every merged file must be looked at: no file was removed before in the step,
-// or the step holds a record that does not tell which file it touched.
+// those that what changed or was removed since the step's previous removal of a file (whose walk
+// looked at every merged file that had no parent then) can have taken a parent from, and the ends
+// of the arrows from the file and its clones. The changes come from the index, which hears every
+// one; the log gives only the removals. FALSE when every merged file must be looked at: no file
+// was removed before in the step, the index was taken after that removal, or the step holds a
+// record that does not tell which file it touched.
 BOOL FindMergedFilesToCheck(CBaseDoc& doc, const NamingIndex& index, const CFileComp& removed,
                             std::vector<CObject*>& files)
 {
@@ -50,32 +54,47 @@ BOOL FindMergedFilesToCheck(CBaseDoc& doc, const NamingIndex& index, const CFile
                 arrow && arrow->GetStartObjectId() == startId)
                 addEndFile(*arrow);
     };
+    // What an object that changed or went can have taken a parent from; a clone's original is
+    // given, since a change may have cleared it.
+    const auto addTouched = [&](const CObject* object, WORD cloneOriginal) {
+        if (const auto* arrow = DYNAMIC_DOWNCAST(CRelLineObj, object)) {
+            addEndFile(*arrow);
+        } else if (const auto* clone = DYNAMIC_DOWNCAST(CFileClone, object)) {
+            ids.push_back(cloneOriginal);
+            ids.push_back(clone->GetOriginalFileId());
+            addArrowsFrom(clone->GetObjectId());
+        } else if (const auto* file = DYNAMIC_DOWNCAST(CFileComp, object)) {
+            ids.push_back(file->GetObjectId());
+        }
+    };
     const WORD removedId = removed.GetObjectId();
     addArrowsFrom(removedId);
     for (CObject* object : index.GetNamingObjects(removedId, NamingIndex::kClone))
         addArrowsFrom(DrawObjects::GetObjectId(object));
-    BOOL found = FALSE;
-    while (pos && !found) {
+    const CObject* previous = nullptr;
+    while (pos && !previous) {
         const auto* record = static_cast<const CSaveObj*>(step->GetPrev(pos));
-        const CObject* held = record->GetObject();
-        if (record->GetKind() != CSaveObj::kindChanged && record->GetKind() != CSaveObj::kindDeleted)
+        if (record->GetKind() == CSaveObj::kindChanged)
+            continue;
+        if (record->GetKind() != CSaveObj::kindDeleted)
             return FALSE;
-        if (const auto* arrow = DYNAMIC_DOWNCAST(CRelLineObj, held)) {
-            addEndFile(*arrow);
-        } else if (const auto* clone = DYNAMIC_DOWNCAST(CFileClone, held)) {
-            ids.push_back(clone->GetOriginalFileId());
-            addArrowsFrom(clone->GetObjectId());
-        } else if (const auto* file = DYNAMIC_DOWNCAST(CFileComp, held)) {
-            ids.push_back(file->GetObjectId());
-            found = record->GetKind() == CSaveObj::kindDeleted;
-        }
+        const CObject* held = record->GetObject();
+        if (DYNAMIC_DOWNCAST(CFileComp, held))
+            previous = held;
+        else
+            addTouched(held, RelationGraph::ResolveFileId(held));
     }
+    size_t changesBefore = 0;
+    if (!index.GetChangeCountAtRemoval(previous, changesBefore))
+        return FALSE;
+    for (size_t i = changesBefore; i < index.GetChangeCount(); ++i)
+        addTouched(index.GetChange(i), index.GetChangedCloneOriginal(i));
     for (const WORD id : ids) {
         auto* file = DYNAMIC_DOWNCAST(CFileComp, index.FindObject(id));
         if (file && file->GetMergedIntoParent())
             files.push_back(file);
     }
-    return found;
+    return TRUE;
 }
 
 // Visits, in drawing order, every object of a walk over the list as it stands that can have to do
@@ -177,7 +196,7 @@ BOOL CleanUpRemovedFileComp(CBaseDoc& doc, const CFileComp& file)
     NamingIndex::Kinds kinds = NamingIndex::kEveryReference | NamingIndex::kMergedFile;
     std::vector<CObject*> mergedFiles;
     if (const NamingIndex* index = NamingIndex::For(doc);
-        index && FindMergedFilesToCheck(doc, *index, file, mergedFiles))
+        index && !g_bCheckEveryMergedFile && FindMergedFilesToCheck(doc, *index, file, mergedFiles))
         kinds &= ~NamingIndex::kMergedFile;
     else
         mergedFiles.clear();
@@ -268,6 +287,11 @@ BOOL CleanUpRemovedRelLine(CBaseDoc& doc, const CRelLineObj& arrow)
         ChangeRecorded(doc, *file, [](CFileComp& changed) { changed.SetPhysicalTarget(TRUE); });
     }
     return TRUE;
+}
+
+void SetCheckEveryMergedFile(BOOL every)
+{
+    g_bCheckEveryMergedFile = every;
 }
 
 } // namespace RemovalCleanUp

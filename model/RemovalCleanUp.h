@@ -31,4 +31,8 @@ BOOL CleanUpRemovedFileClone(CBaseDoc& doc, const CFileClone& clone);
 // this one was it, and becomes a physical target again unless a supertype arrow still ends at it.
 BOOL CleanUpRemovedRelLine(CBaseDoc& doc, const CRelLineObj& arrow);
 
+// While set, every removal of a file looks at every merged file for a parent it may have lost, as
+// the walk did before the removals learnt which can have lost one: what tests hold them against.
+void SetCheckEveryMergedFile(BOOL every);
+
 } // namespace RemovalCleanUp

@@ -1,3 +1,6 @@
+#include "document/UndoStep.h"
+#include "foundation/CommandIds.h"
+#include "model/NamingIndex.h"
 #include "model/RelationGraph.h"
 #include "model/RelationGraphIndex.h"
 #include "model/RelationRules.h"
@@ -5,6 +8,7 @@
 #include "platform/ui/Controls.h"
 
 #include "tests/model/RelationModel.h"
+#include "tests/support/MessageScript.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -12,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -228,6 +233,41 @@ TEST(RelationGraph, DataItemComboByFileId)
     EXPECT_EQ(combo.GetCount(), 2);
     EXPECT_EQ(FillDataItemCombo(m.doc, clone, &combo, FALSE, TRUE), -1);
     EXPECT_EQ(FillDataItemCombo(m.doc, 999, &combo, FALSE, TRUE), -1);
+}
+
+// Random models of files, clones (some without an original, one now and then of another clone)
+// and arrows of every kind between any of them, loops and self-references included; in one step,
+// arrows change kind one after the other as a selection's kind command changes them. After each,
+// the loop check that takes the step's index, both ways at once, answers every start and end as
+// the walk up from the start does.
+TEST(RelationGraph, TheLoopCheckFromTheStepsIndexAnswersAsTheWalk)
+{
+    for (unsigned seed = 1; seed <= 150; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        const auto pick = [&](size_t below) { return size_t(random() % below); };
+        RelationModel m;
+        std::vector<WORD> ends, arrows;
+        for (size_t i = 0, files = 3 + pick(6); i < files; ++i)
+            ends.push_back(m.File("F"));
+        for (size_t i = 0, clones = pick(4); i < clones; ++i)
+            ends.push_back(m.Clone(pick(5) == 0 ? 0 : ends[pick(ends.size())]));
+        for (size_t i = 0, count = 4 + pick(12); i < count; ++i)
+            arrows.push_back(m.Arrow(WORD(1 + pick(4)), ends[pick(ends.size())], ends[pick(ends.size())], pick(2)));
+        MessageScript messages;
+        CUndoStep step(&m.doc);
+        for (int change = 0; change < 8; ++change) {
+            m.doc.ApplyObjectCommand(&m.ArrowAt(arrows[pick(arrows.size())]), UINT(ID_REL_KIND_ONE_TO_MANY + pick(4)),
+                                     nullptr, 0);
+            const NamingIndex* index = NamingIndex::For(m.doc);
+            ASSERT_NE(index, nullptr);
+            for (const WORD start : ends)
+                for (const WORD end : ends)
+                    EXPECT_EQ(WouldCreateSubTypeLoop(m.doc, &m.Get(start), &m.Get(end), index),
+                              WouldCreateSubTypeLoop(m.doc, &m.Get(start), &m.Get(end)))
+                        << start << " to " << end;
+        }
+    }
 }
 
 } // namespace RelationGraphTest

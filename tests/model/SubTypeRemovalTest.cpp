@@ -1,17 +1,22 @@
 // Deleting in a model of subtype hierarchies: files merged several levels deep, clones of merged
 // files with arrows of their own, a file merged without a parent, and arrows removed together with
 // their ends. What each deletion decides — what goes, which files stay merged, which arrow holds
-// the main role, the records of the step in their order — in either order of the list.
+// the main role, the records of the step in their order — in either order of the list; and random
+// steps of removals and additions end as they end when every removal of a file looks at every
+// merged file.
 #include "document/SaveList.h"
 #include "document/SaveObj.h"
 #include "document/UndoStep.h"
 #include "model/RelationGraph.h"
+#include "model/RemovalCleanUp.h"
 #include "tests/model/ModelBytes.h"
 #include "tests/model/RelationModel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,9 +27,9 @@ namespace SubTypeRemovalTest {
 struct Part
 {
     const char* name;
-    char what; // 'F' file, 'M' merged file, 'K' clone, 'A' arrow, 'H' main arrow
-    const char* from = "";
-    const char* to = "";
+    char what;             // 'F' file, 'M' merged file, 'K' clone, 'A' arrow, 'H' main arrow
+    const char* from = ""; // a clone's original, an arrow's start
+    const char* to = "";   // a clone's box link (none when empty), an arrow's end
     WORD kind = 0;
 };
 
@@ -52,17 +57,29 @@ const std::vector<Part> kHierarchy = {
     {"QP", 'A', "Q", "P", 4},
 };
 
-// The model with the arrows after the other objects, or before them; ids follow the table.
+// F is merged under a substructure arrow from S, a clone of P, that is not its main arrow; S is
+// linked to P1, and F stands before S. Removing P1, P and Q in that order: P1's removal records S
+// as it clears the link, P's lets S go of P (F has no parent from then on), and Q's must let go of
+// F's merge as a walk of every merged file does. The same without the link.
+const std::vector<Part> kCloneParentLinked = {
+    {"F", 'M'}, {"P1", 'F'}, {"P", 'F'}, {"Q", 'F'}, {"S", 'K', "P", "P1"}, {"SF", 'A', "S", "F", 3},
+};
+const std::vector<Part> kCloneParent = {
+    {"F", 'M'}, {"P1", 'F'}, {"P", 'F'}, {"Q", 'F'}, {"S", 'K', "P"}, {"SF", 'A', "S", "F", 3},
+};
+
+// The model of the parts with the arrows after the other objects, or before them; ids follow the
+// table.
 class Hierarchy : public RelationModel
 {
 public:
-    explicit Hierarchy(bool arrowsFirst)
+    Hierarchy(const std::vector<Part>& parts, bool arrowsFirst) : m_parts(parts)
     {
-        for (size_t i = 0; i < kHierarchy.size(); ++i)
-            m_ids[kHierarchy[i].name] = WORD(i + 1);
+        for (size_t i = 0; i < parts.size(); ++i)
+            m_ids[parts[i].name] = WORD(i + 1);
         CUndoStep step(&doc);
         for (int pass = 0; pass < 2; ++pass)
-            for (const Part& part : kHierarchy)
+            for (const Part& part : parts)
                 if (IsArrow(part) == (arrowsFirst == (pass == 0)))
                     doc.AddObject(Make(part));
     }
@@ -80,7 +97,7 @@ public:
     std::string Summary() const
     {
         std::string left, merged, main, records;
-        for (const Part& part : kHierarchy) {
+        for (const Part& part : m_parts) {
             CObject* object = nullptr;
             if (!doc.FindObjectById(Id(part.name), object))
                 continue;
@@ -108,7 +125,12 @@ private:
     {
         const WORD id = Id(part.name);
         switch (part.what) {
-        case 'K': return new CFileClone(id, CRect(0, 0, 100, -30), part.from, Id(part.from));
+        case 'K': {
+            auto* clone = new CFileClone(id, CRect(0, 0, 100, -30), part.from, Id(part.from));
+            if (*part.to)
+                clone->SetLinkObjectId(Id(part.to));
+            return clone;
+        }
         case 'A':
         case 'H': {
             auto* arrow = new CRelLineObj(id, part.kind);
@@ -128,6 +150,7 @@ private:
         }
     }
 
+    const std::vector<Part>& m_parts;
     std::map<std::string, WORD> m_ids;
 };
 
@@ -138,44 +161,12 @@ struct DeletionCase
     const char* arrowsFirst;
 };
 
-TEST(SubTypeRemoval, DeletionsDecideAsTheyAlwaysHaveInEitherOrder)
+void RunDeletions(const std::vector<Part>& parts, const std::vector<DeletionCase>& cases)
 {
-    const DeletionCase cases[] = {
-        {"*",
-         "left | merged | main | records DP CA CO DPA DPE CQE DQP DA CKA CKAD CD DAB CQKB DB CC CKB DBC DC DD DKAD DE DQE DO DQ DQKB DKA DKB",
-         "left | merged | main | records DPA CA DAB CQKB DBC CC DKAD CD DQKB CB DPE CQE DQE CE DQP DP CO DA CKA DB CKB DC DD DE DO DQ DKA DKB"},
-        {"P",
-         "left A B C D E O Q KA KB AB BC KAD QKB QE | merged B C D E | main B<AB C<BC D<KAD E<QE | records DP CA CO DPA DPE CQE DQP",
-         "left A B C D E O Q KA KB AB BC KAD QKB QE | merged B C D E | main B<AB C<BC D<KAD E<QE | records DP DPA CA DPE CQE DQP CO"},
-        {"A",
-         "left P B C D E O Q KA KB BC KAD QKB PE QE QP | merged B C E | main B<QKB C<BC E<PE | records DA CO CKA CKAD CD DPA DAB CQKB",
-         "left P B C D E O Q KA KB BC KAD QKB PE QE QP | merged B C E | main B<QKB C<BC E<PE | records DA DPA DAB CQKB CO CKA CKAD CD"},
-        {"A PA AB",
-         "left P B C D E O Q KA KB BC KAD QKB PE QE QP | merged B C E | main B<QKB C<BC E<PE | records DA CO CKA CKAD CD DPA DAB CQKB",
-         "left P B C D E O Q KA KB BC KAD QKB PE QE QP | merged B C E | main B<QKB C<BC E<PE | records DPA CA DAB CQKB DA CO CKA CKAD CD"},
-        {"KA",
-         "left P A B C D E O Q KB PA AB BC QKB PE QE QP | merged A B C E O | main A<PA B<AB C<BC E<PE | records DKA CD DKAD",
-         "left P A B C D E O Q KB PA AB BC QKB PE QE QP | merged A B C E O | main A<PA B<AB C<BC E<PE | records DKA CD DKAD"},
-        {"PA",
-         "left P A B C D E O Q KA KB AB BC KAD QKB PE QE QP | merged B C D E O | main B<AB C<BC D<KAD E<PE | records DPA CA",
-         "left P A B C D E O Q KA KB AB BC KAD QKB PE QE QP | merged B C D E O | main B<AB C<BC D<KAD E<PE | records DPA CA"},
-        {"B KB",
-         "left P A C D E O Q KA PA KAD PE QE QP | merged A D E | main A<PA D<KAD E<PE | records DB CC CO CKB DAB DBC DKB DQKB",
-         "left P A C D E O Q KA PA KAD PE QE QP | merged A D E | main A<PA D<KAD E<PE | records DB DAB DBC CC CO CKB DKB DQKB"},
-        {"P E",
-         "left A B C D O Q KA KB AB BC KAD QKB | merged B C D | main B<AB C<BC D<KAD | records DP CA CO DPA DPE CQE DQP DE DQE",
-         "left A B C D O Q KA KB AB BC KAD QKB | merged B C D | main B<AB C<BC D<KAD | records DP DPA CA DPE CQE DQP CO DE DQE"},
-        {"Q",
-         "left P A B C D E O KA KB PA AB BC KAD PE | merged A B C D E | main A<PA B<AB C<BC D<KAD E<PE | records DQ CO DQKB DQE DQP",
-         "left P A B C D E O KA KB PA AB BC KAD PE | merged A B C D E | main A<PA B<AB C<BC D<KAD E<PE | records DQ DQKB DQE DQP CO"},
-        {"KB",
-         "left P A B C D E O Q KA PA AB BC KAD PE QE QP | merged A B C D E O | main A<PA B<AB C<BC D<KAD E<PE | records DKB DQKB",
-         "left P A B C D E O Q KA PA AB BC KAD PE QE QP | merged A B C D E O | main A<PA B<AB C<BC D<KAD E<PE | records DKB DQKB"},
-    };
     for (const DeletionCase& c : cases) {
         for (const bool arrowsFirst : {false, true}) {
             SCOPED_TRACE(std::string(c.removed) + (arrowsFirst ? ", arrows first" : ", files first"));
-            Hierarchy m(arrowsFirst);
+            Hierarchy m(parts, arrowsFirst);
             const std::string before = ObjectListBytes(m.doc);
             const std::string removed = std::string(" ") + c.removed + " ";
             CObList selection;
@@ -194,6 +185,179 @@ TEST(SubTypeRemoval, DeletionsDecideAsTheyAlwaysHaveInEitherOrder)
             m.doc.Undo();
             EXPECT_EQ(ObjectListBytes(m.doc), before);
         }
+    }
+}
+
+TEST(SubTypeRemoval, DeletionsDecideAsTheyAlwaysHaveInEitherOrder)
+{
+    RunDeletions(
+        kHierarchy,
+        {
+            {"*",
+             "left | merged | main | records DP CA CO DPA DPE CQE DQP DA CKA CKAD CD DAB CQKB DB CC CKB DBC DC DD DKAD DE DQE DO DQ DQKB DKA DKB",
+             "left | merged | main | records DPA CA DAB CQKB DBC CC DKAD CD DQKB CB DPE CQE DQE CE DQP DP CO DA CKA DB CKB DC DD DE DO DQ DKA DKB"},
+            {"P",
+             "left A B C D E O Q KA KB AB BC KAD QKB QE | merged B C D E | main B<AB C<BC D<KAD E<QE | records DP CA CO DPA DPE CQE DQP",
+             "left A B C D E O Q KA KB AB BC KAD QKB QE | merged B C D E | main B<AB C<BC D<KAD E<QE | records DP DPA CA DPE CQE DQP CO"},
+            {"A",
+             "left P B C D E O Q KA KB BC KAD QKB PE QE QP | merged B C E | main B<QKB C<BC E<PE | records DA CO CKA CKAD CD DPA DAB CQKB",
+             "left P B C D E O Q KA KB BC KAD QKB PE QE QP | merged B C E | main B<QKB C<BC E<PE | records DA DPA DAB CQKB CO CKA CKAD CD"},
+            {"A PA AB",
+             "left P B C D E O Q KA KB BC KAD QKB PE QE QP | merged B C E | main B<QKB C<BC E<PE | records DA CO CKA CKAD CD DPA DAB CQKB",
+             "left P B C D E O Q KA KB BC KAD QKB PE QE QP | merged B C E | main B<QKB C<BC E<PE | records DPA CA DAB CQKB DA CO CKA CKAD CD"},
+            {"KA",
+             "left P A B C D E O Q KB PA AB BC QKB PE QE QP | merged A B C E O | main A<PA B<AB C<BC E<PE | records DKA CD DKAD",
+             "left P A B C D E O Q KB PA AB BC QKB PE QE QP | merged A B C E O | main A<PA B<AB C<BC E<PE | records DKA CD DKAD"},
+            {"PA",
+             "left P A B C D E O Q KA KB AB BC KAD QKB PE QE QP | merged B C D E O | main B<AB C<BC D<KAD E<PE | records DPA CA",
+             "left P A B C D E O Q KA KB AB BC KAD QKB PE QE QP | merged B C D E O | main B<AB C<BC D<KAD E<PE | records DPA CA"},
+            {"B KB",
+             "left P A C D E O Q KA PA KAD PE QE QP | merged A D E | main A<PA D<KAD E<PE | records DB CC CO CKB DAB DBC DKB DQKB",
+             "left P A C D E O Q KA PA KAD PE QE QP | merged A D E | main A<PA D<KAD E<PE | records DB DAB DBC CC CO CKB DKB DQKB"},
+            {"P E",
+             "left A B C D O Q KA KB AB BC KAD QKB | merged B C D | main B<AB C<BC D<KAD | records DP CA CO DPA DPE CQE DQP DE DQE",
+             "left A B C D O Q KA KB AB BC KAD QKB | merged B C D | main B<AB C<BC D<KAD | records DP DPA CA DPE CQE DQP CO DE DQE"},
+            {"Q",
+             "left P A B C D E O KA KB PA AB BC KAD PE | merged A B C D E | main A<PA B<AB C<BC D<KAD E<PE | records DQ CO DQKB DQE DQP",
+             "left P A B C D E O KA KB PA AB BC KAD PE | merged A B C D E | main A<PA B<AB C<BC D<KAD E<PE | records DQ DQKB DQE DQP CO"},
+            {"KB",
+             "left P A B C D E O Q KA PA AB BC KAD PE QE QP | merged A B C D E O | main A<PA B<AB C<BC D<KAD E<PE | records DKB DQKB",
+             "left P A B C D E O Q KA PA AB BC KAD PE QE QP | merged A B C D E O | main A<PA B<AB C<BC D<KAD E<PE | records DKB DQKB"},
+        });
+}
+
+TEST(SubTypeRemoval, AFileOrphanedThroughAClonesOriginalLetsGoOfItsMerge)
+{
+    RunDeletions(kCloneParentLinked, {{"P1 P Q", "left F S SF | merged | main | records DP1 CS DP DQ CF",
+                                       "left F S SF | merged | main | records DP1 CS DP DQ CF"}});
+    RunDeletions(kCloneParent, {{"P1 P Q", "left F S SF | merged | main | records DP1 DP CS DQ CF",
+                                 "left F S SF | merged | main | records DP1 DP CS DQ CF"}});
+}
+
+// A random model of files (some merged), clones (some without an original, some linked to a file)
+// and arrows of every kind between them (subtype and substructure arrows main or not), in a random
+// drawing order; ids 1 to n follow the parts.
+struct RandomPart
+{
+    char what;         // 'F' file, 'K' clone, 'A' arrow
+    WORD from = 0;     // a clone's original, an arrow's start
+    WORD to = 0;       // a clone's box link, an arrow's end
+    WORD kind = 0;     // an arrow's kind
+    BOOL flag = FALSE; // a merged file, a main arrow
+};
+
+CObject* MakeRandomPart(WORD id, const RandomPart& part)
+{
+    if (part.what == 'K') {
+        auto* clone = new CFileClone(id, CRect(0, 0, 100, -30), "K", part.from);
+        clone->SetLinkObjectId(part.to);
+        return clone;
+    }
+    if (part.what == 'A') {
+        auto* arrow = new CRelLineObj(id, part.kind);
+        arrow->AddPoint(CPoint(0, 0));
+        arrow->AddPoint(CPoint(0, -100));
+        arrow->SetStartObjectId(part.from);
+        arrow->SetEndObjectId(part.to);
+        arrow->SetMainArrow(part.flag);
+        return arrow;
+    }
+    auto* file = new CFileComp(id, CRect(0, 0, 240, -160));
+    file->SetFileName("F");
+    file->SetMergedIntoParent(part.flag);
+    return file;
+}
+
+// One step on a random model: a first removal, then (on most runs) new parts added, and a second
+// removal, each removal of the listed objects of its ids in the order given.
+struct RandomRun
+{
+    std::vector<RandomPart> parts;
+    std::vector<WORD> order;
+    std::vector<WORD> first, second;
+    std::vector<RandomPart> added;
+};
+
+RandomRun MakeRandomRun(std::mt19937& random)
+{
+    const auto pick = [&](int below) { return int(random() % unsigned(below)); };
+    RandomRun run;
+    const int files = 3 + pick(4), clones = pick(4), arrows = 3 + pick(8);
+    const auto randomArrow = [&](int objects) {
+        // Subtype and substructure arrows mostly, 1:N and supertype ones now and then; half of them
+        // from a clone when there are any.
+        const WORD kinds[] = {2, 2, 3, 3, 1, 4};
+        const int start = clones > 0 && pick(2) == 0 ? files + pick(clones) : pick(objects);
+        RandomPart arrow{'A', WORD(1 + start), WORD(1 + pick(objects)), kinds[pick(6)]};
+        arrow.flag = (arrow.kind == 2 || arrow.kind == 3) && pick(2) == 0;
+        return arrow;
+    };
+    for (int i = 0; i < files; ++i)
+        run.parts.push_back({'F', 0, 0, 0, pick(3) != 0});
+    for (int i = 0; i < clones; ++i)
+        run.parts.push_back({'K', WORD(pick(4) == 0 ? 0 : 1 + pick(files)), WORD(pick(3) == 0 ? 0 : 1 + pick(files))});
+    for (int i = 0; i < arrows; ++i)
+        run.parts.push_back(randomArrow(files + clones));
+    const int objects = int(run.parts.size());
+    for (int i = 1; i <= objects; ++i)
+        run.order.push_back(WORD(i));
+    std::shuffle(run.order.begin(), run.order.end(), random);
+    // Files mostly: a removal of a file after another is what looks for orphaned merged files.
+    const auto some = [&](int count, std::vector<WORD>& ids) {
+        for (int i = 0, n = 1 + pick(6); i < n; ++i)
+            ids.push_back(WORD(1 + pick(pick(3) == 0 ? count : files)));
+    };
+    some(files + clones, run.first);
+    if (pick(3) != 0) {
+        run.added.push_back({'F', 0, 0, 0, pick(2) == 0});
+        run.added.push_back({'K', WORD(1 + pick(files)), WORD(pick(2) == 0 ? 0 : 1 + pick(files))});
+        run.added.push_back(randomArrow(objects + 2));
+    }
+    some(objects + int(run.added.size()), run.second);
+    return run;
+}
+
+// The run's model after its step, as stored; the step undone must give back the model.
+std::string RunRandomStep(const RandomRun& run, BOOL everyMergedFile)
+{
+    RelationModel m;
+    {
+        CUndoStep step(&m.doc);
+        for (const WORD id : run.order)
+            m.doc.AddObject(MakeRandomPart(id, run.parts[id - 1]));
+    }
+    const std::string before = ObjectListBytes(m.doc);
+    const auto remove = [&](const std::vector<WORD>& ids) {
+        CObList selection;
+        for (const WORD id : ids)
+            if (CObject* object = nullptr; m.doc.FindObjectById(id, object) && !selection.Find(object))
+                selection.AddTail(object);
+        m.doc.RemoveObjects(selection);
+    };
+    RemovalCleanUp::SetCheckEveryMergedFile(everyMergedFile);
+    {
+        CUndoStep step(&m.doc);
+        remove(run.first);
+        for (size_t i = 0; i < run.added.size(); ++i)
+            m.doc.AddObject(MakeRandomPart(WORD(run.parts.size() + i + 1), run.added[i]));
+        remove(run.second);
+    }
+    RemovalCleanUp::SetCheckEveryMergedFile(FALSE);
+    const std::string after = ObjectListBytes(m.doc);
+    m.doc.Undo();
+    EXPECT_EQ(ObjectListBytes(m.doc), before);
+    return after;
+}
+
+// Learning what changed since the previous removal from the log alone ends otherwise at seed
+// 1,810.
+TEST(SubTypeRemoval, RandomStepsOfRemovalsEndAsAWalkOfEveryMergedFileEnds)
+{
+    for (unsigned seed = 1; seed <= 2000; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        const RandomRun run = MakeRandomRun(random);
+        ASSERT_EQ(RunRandomStep(run, FALSE), RunRandomStep(run, TRUE));
     }
 }
 
