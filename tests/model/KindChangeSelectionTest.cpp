@@ -4,17 +4,14 @@
 // and discriminator file, each file's flags, the loop refusals and their messages, the records of
 // the step in their order — alike in either order of the list (the arrows change in drawing order
 // either way); one undo a step gives back the model.
-#include "document/SaveList.h"
-#include "document/SaveObj.h"
 #include "document/UndoStep.h"
 #include "foundation/CommandIds.h"
 #include "tests/model/ModelBytes.h"
-#include "tests/model/RelationModel.h"
+#include "tests/model/NamedPartsModel.h"
 #include "tests/support/MessageScript.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -23,14 +20,7 @@ namespace KindChangeSelectionTest {
 const char* const LOOP_MESSAGE =
     reinterpret_cast<const char*>(u8"ｻﾌﾞﾀｲﾌﾟ矢線あるいはｻﾌﾞｽﾄﾗｸﾁｬ矢線がﾙｰﾌﾟしてしまうので、矢線種別は変更できません。");
 
-struct Part
-{
-    const char* name;
-    char what; // 'F' file, 'M' merged file, 'K' clone, 'A' arrow, 'H' main arrow
-    const char* from = "";
-    const char* to = "";
-    WORD kind = 0;
-};
+using Part = NamedPart;
 
 // A chain A to E of 1:N arrows with C to D a main subtype arrow, E back to A (a loop once every
 // arrow is a subtype arrow); a clone of A with a substructure arrow to E; G to a clone of C, and a
@@ -64,84 +54,26 @@ const std::vector<Part> kModel = {
     {"YH", 'A', "Y", "H", 1},
 };
 
-class KindModel : public RelationModel
+// Every arrow as name:kind, M when main, and its discriminator file after a slash; every file as
+// name:P when a physical target, M when merged; and the records of the current step.
+std::string Summary(const NamedPartsModel& m)
 {
-public:
-    explicit KindModel(bool arrowsFirst)
-    {
-        for (size_t i = 0; i < kModel.size(); ++i)
-            m_ids[kModel[i].name] = WORD(i + 1);
-        CUndoStep step(&doc);
-        for (int pass = 0; pass < 2; ++pass)
-            for (const Part& part : kModel)
-                if (IsArrow(part) == (arrowsFirst == (pass == 0)))
-                    doc.AddObject(Make(part));
-    }
-
-    std::string Name(WORD id) const
-    {
-        for (const auto& [name, named] : m_ids)
-            if (named == id)
-                return name;
-        return std::string("?").append(std::to_string(id));
-    }
-    // Every arrow as name:kind, M when main, and its discriminator file after a slash; every file
-    // as name:P when a physical target, M when merged; and the records of the current step.
-    std::string Summary() const
-    {
-        std::string arrows, files, records;
-        for (const Part& part : kModel) {
-            CObject* object = nullptr;
-            doc.FindObjectById(m_ids.at(part.name), object);
-            if (const auto* arrow = DYNAMIC_DOWNCAST(CRelLineObj, object)) {
-                arrows += std::string(" ") + part.name + ":" + std::to_string(arrow->GetKind()) +
-                          (arrow->IsMainArrow() ? "M" : "");
-                if (arrow->GetDiscriminatorFile())
-                    arrows.append("/").append(Name(arrow->GetDiscriminatorFile()));
-            } else if (const auto* file = DYNAMIC_DOWNCAST(CFileComp, object)) {
-                files += std::string(" ") + part.name + ":" + (file->IsPhysicalTarget() ? "P" : "") +
-                         (file->GetMergedIntoParent() ? "M" : "");
-            }
-        }
-        const CSaveList* step = doc.GetCurrentUndoStep();
-        for (POSITION pos = step ? step->GetHeadPosition() : nullptr; pos;) {
-            const auto* record = static_cast<const CSaveObj*>(step->GetNext(pos));
-            records += std::string(" ") + "?ACDM"[record->GetKind() % 5] + Name(record->GetHeldObjectId());
-        }
-        return "arrows" + arrows + " | files" + files + " | records" + records;
-    }
-
-private:
-    static bool IsArrow(const Part& part) { return part.what == 'A' || part.what == 'H'; }
-
-    CObject* Make(const Part& part) const
-    {
-        const WORD id = m_ids.at(part.name);
-        switch (part.what) {
-        case 'K':
-            return new CFileClone(id, CRect(500, -500, 600, -530), part.from, *part.from ? m_ids.at(part.from) : 0);
-        case 'A':
-        case 'H': {
-            auto* arrow = new CRelLineObj(id, part.kind);
-            arrow->AddPoint(CPoint(100, -200));
-            arrow->AddPoint(CPoint(100, -700));
-            arrow->SetStartObjectId(m_ids.at(part.from));
-            arrow->SetEndObjectId(m_ids.at(part.to));
-            arrow->SetMainArrow(part.what == 'H');
-            return arrow;
-        }
-        default: {
-            const int x = int(id) * 400;
-            auto* file = new CFileComp(id, CRect(x, 0, x + 240, -160));
-            file->SetFileName(part.name);
-            file->SetMergedIntoParent(part.what == 'M');
-            return file;
-        }
+    std::string arrows, files;
+    for (const Part& part : m.Parts()) {
+        CObject* object = nullptr;
+        m.doc.FindObjectById(m.Id(part.name), object);
+        if (const auto* arrow = DYNAMIC_DOWNCAST(CRelLineObj, object)) {
+            arrows += std::string(" ") + part.name + ":" + std::to_string(arrow->GetKind()) +
+                      (arrow->IsMainArrow() ? "M" : "");
+            if (arrow->GetDiscriminatorFile())
+                arrows.append("/").append(m.Name(arrow->GetDiscriminatorFile()));
+        } else if (const auto* file = DYNAMIC_DOWNCAST(CFileComp, object)) {
+            files += std::string(" ") + part.name + ":" + (file->IsPhysicalTarget() ? "P" : "") +
+                     (file->GetMergedIntoParent() ? "M" : "");
         }
     }
-
-    std::map<std::string, WORD> m_ids;
-};
+    return "arrows" + arrows + " | files" + files + " | records" + m.StepRecords();
+}
 
 // The commands, one undo step each, on every arrow in drawing order.
 struct SelectionCase
@@ -176,7 +108,7 @@ TEST(KindChangeSelection, EveryArrowChangedDecidesAsItAlwaysHasInEitherOrder)
     for (const SelectionCase& c : cases) {
         for (const bool arrowsFirst : {false, true}) {
             SCOPED_TRACE(std::to_string(c.commands.back()) + (arrowsFirst ? ", arrows first" : ", files first"));
-            KindModel m(arrowsFirst);
+            NamedPartsModel m(kModel, arrowsFirst);
             const std::string before = ObjectListBytes(m.doc);
             MessageScript messages;
             for (const UINT command : c.commands) {
@@ -189,7 +121,7 @@ TEST(KindChangeSelection, EveryArrowChangedDecidesAsItAlwaysHasInEitherOrder)
                 for (CObject* arrow : arrows)
                     m.doc.ApplyObjectCommand(arrow, command, nullptr, 0);
             }
-            EXPECT_EQ(m.Summary(), c.expected);
+            EXPECT_EQ(Summary(m), c.expected);
             EXPECT_EQ(messages.Texts(), std::vector<std::string>(c.loopMessages, LOOP_MESSAGE));
             for (size_t i = 0; i < c.commands.size(); ++i)
                 m.doc.Undo();

@@ -4,34 +4,22 @@
 // the main role, the records of the step in their order — in either order of the list; and random
 // steps of removals and additions end as they end when every removal of a file looks at every
 // merged file.
-#include "document/SaveList.h"
-#include "document/SaveObj.h"
 #include "document/UndoStep.h"
 #include "model/RelationGraph.h"
 #include "model/RemovalCleanUp.h"
 #include "tests/model/ModelBytes.h"
-#include "tests/model/RelationModel.h"
+#include "tests/model/NamedPartsModel.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace SubTypeRemovalTest {
 
-// An object of the model: a file (merged or not), a clone of a file, or an arrow of a kind
-// between two objects, each named.
-struct Part
-{
-    const char* name;
-    char what;             // 'F' file, 'M' merged file, 'K' clone, 'A' arrow, 'H' main arrow
-    const char* from = ""; // a clone's original, an arrow's start
-    const char* to = "";   // a clone's box link (none when empty), an arrow's end
-    WORD kind = 0;
-};
+using Part = NamedPart;
 
 // P over A over B over C (B to C a substructure), every child merged; a clone of A is D's parent,
 // a clone of B has a second parent Q; E is P's child with Q's arrow as its second; O is merged
@@ -68,91 +56,26 @@ const std::vector<Part> kCloneParent = {
     {"F", 'M'}, {"P1", 'F'}, {"P", 'F'}, {"Q", 'F'}, {"S", 'K', "P"}, {"SF", 'A', "S", "F", 3},
 };
 
-// The model of the parts with the arrows after the other objects, or before them; ids follow the
-// table.
-class Hierarchy : public RelationModel
+// What the model holds now: the objects left, the merged files, each file's main arrow, and the
+// records of the current step.
+std::string Summary(const NamedPartsModel& m)
 {
-public:
-    Hierarchy(const std::vector<Part>& parts, bool arrowsFirst) : m_parts(parts)
-    {
-        for (size_t i = 0; i < parts.size(); ++i)
-            m_ids[parts[i].name] = WORD(i + 1);
-        CUndoStep step(&doc);
-        for (int pass = 0; pass < 2; ++pass)
-            for (const Part& part : parts)
-                if (IsArrow(part) == (arrowsFirst == (pass == 0)))
-                    doc.AddObject(Make(part));
+    std::string left, merged, main;
+    for (const Part& part : m.Parts()) {
+        CObject* object = nullptr;
+        if (!m.doc.FindObjectById(m.Id(part.name), object))
+            continue;
+        left += std::string(" ") + part.name;
+        const auto* file = DYNAMIC_DOWNCAST(CFileComp, object);
+        if (!file)
+            continue;
+        if (file->GetMergedIntoParent())
+            merged += std::string(" ") + part.name;
+        if (const CRelLineObj* arrow = RelationGraph::FindMainSubTypeRelLine(m.doc, file->GetObjectId(), 0))
+            main += std::string(" ") + part.name + "<" + m.Name(arrow->GetObjectId());
     }
-
-    WORD Id(const std::string& name) const { return m_ids.at(name); }
-    std::string Name(WORD id) const
-    {
-        for (const auto& [name, named] : m_ids)
-            if (named == id)
-                return name;
-        return std::string("?").append(std::to_string(id));
-    }
-    // What the model holds now: the objects left, the merged files, each file's main arrow, and
-    // the records of the current step.
-    std::string Summary() const
-    {
-        std::string left, merged, main, records;
-        for (const Part& part : m_parts) {
-            CObject* object = nullptr;
-            if (!doc.FindObjectById(Id(part.name), object))
-                continue;
-            left += std::string(" ") + part.name;
-            const auto* file = DYNAMIC_DOWNCAST(CFileComp, object);
-            if (!file)
-                continue;
-            if (file->GetMergedIntoParent())
-                merged += std::string(" ") + part.name;
-            if (const CRelLineObj* arrow = RelationGraph::FindMainSubTypeRelLine(doc, file->GetObjectId(), 0))
-                main += std::string(" ") + part.name + "<" + Name(arrow->GetObjectId());
-        }
-        const CSaveList* step = doc.GetCurrentUndoStep();
-        for (POSITION pos = step ? step->GetHeadPosition() : nullptr; pos;) {
-            const auto* record = static_cast<const CSaveObj*>(step->GetNext(pos));
-            records += std::string(" ") + "?ACDM"[record->GetKind() % 5] + Name(record->GetHeldObjectId());
-        }
-        return "left" + left + " | merged" + merged + " | main" + main + " | records" + records;
-    }
-
-private:
-    static bool IsArrow(const Part& part) { return part.what == 'A' || part.what == 'H'; }
-
-    CObject* Make(const Part& part) const
-    {
-        const WORD id = Id(part.name);
-        switch (part.what) {
-        case 'K': {
-            auto* clone = new CFileClone(id, CRect(0, 0, 100, -30), part.from, Id(part.from));
-            if (*part.to)
-                clone->SetLinkObjectId(Id(part.to));
-            return clone;
-        }
-        case 'A':
-        case 'H': {
-            auto* arrow = new CRelLineObj(id, part.kind);
-            arrow->AddPoint(CPoint(0, 0));
-            arrow->AddPoint(CPoint(0, -100));
-            arrow->SetStartObjectId(Id(part.from));
-            arrow->SetEndObjectId(Id(part.to));
-            arrow->SetMainArrow(part.what == 'H');
-            return arrow;
-        }
-        default: {
-            auto* file = new CFileComp(id, CRect(0, 0, 240, -160));
-            file->SetFileName(part.name);
-            file->SetMergedIntoParent(part.what == 'M');
-            return file;
-        }
-        }
-    }
-
-    const std::vector<Part>& m_parts;
-    std::map<std::string, WORD> m_ids;
-};
+    return "left" + left + " | merged" + merged + " | main" + main + " | records" + m.StepRecords();
+}
 
 struct DeletionCase
 {
@@ -166,7 +89,7 @@ void RunDeletions(const std::vector<Part>& parts, const std::vector<DeletionCase
     for (const DeletionCase& c : cases) {
         for (const bool arrowsFirst : {false, true}) {
             SCOPED_TRACE(std::string(c.removed) + (arrowsFirst ? ", arrows first" : ", files first"));
-            Hierarchy m(parts, arrowsFirst);
+            NamedPartsModel m(parts, arrowsFirst);
             const std::string before = ObjectListBytes(m.doc);
             const std::string removed = std::string(" ") + c.removed + " ";
             CObList selection;
@@ -181,7 +104,7 @@ void RunDeletions(const std::vector<Part>& parts, const std::vector<DeletionCase
                 CUndoStep step(&m.doc);
                 m.doc.RemoveObjects(selection);
             }
-            EXPECT_EQ(m.Summary(), arrowsFirst ? c.arrowsFirst : c.filesFirst);
+            EXPECT_EQ(Summary(m), arrowsFirst ? c.arrowsFirst : c.filesFirst);
             m.doc.Undo();
             EXPECT_EQ(ObjectListBytes(m.doc), before);
         }
@@ -248,24 +171,11 @@ struct RandomPart
 
 CObject* MakeRandomPart(WORD id, const RandomPart& part)
 {
-    if (part.what == 'K') {
-        auto* clone = new CFileClone(id, CRect(0, 0, 100, -30), "K", part.from);
-        clone->SetLinkObjectId(part.to);
-        return clone;
+    switch (part.what) {
+    case 'K': return named_parts::MakeClone(id, "K", part.from, part.to);
+    case 'A': return named_parts::MakeArrow(id, part.kind, part.from, part.to, part.flag);
+    default: return named_parts::MakeFile(id, "F", part.flag);
     }
-    if (part.what == 'A') {
-        auto* arrow = new CRelLineObj(id, part.kind);
-        arrow->AddPoint(CPoint(0, 0));
-        arrow->AddPoint(CPoint(0, -100));
-        arrow->SetStartObjectId(part.from);
-        arrow->SetEndObjectId(part.to);
-        arrow->SetMainArrow(part.flag);
-        return arrow;
-    }
-    auto* file = new CFileComp(id, CRect(0, 0, 240, -160));
-    file->SetFileName("F");
-    file->SetMergedIntoParent(part.flag);
-    return file;
 }
 
 // One step on a random model: a first removal, then (on most runs) new parts added, and a second
