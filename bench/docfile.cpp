@@ -258,15 +258,16 @@ void BM_OpenIdSet(benchmark::State& state)
 }
 BENCHMARK(BM_OpenIdSet)->Apply(IdSetArgs)->Unit(benchmark::kMillisecond);
 
-// Names of one file that differ in their spelling: the folder's absolute path, then "./" any
-// number of times, every other one also through a sub-folder and back ("sub/../"); none twice.
+// Names of one file that differ in their spelling: the folder's absolute path, then up to 31
+// times "./" and up to 31 times through a sub-folder and back ("sub/../"); none twice.
 std::vector<CString> SpellingsOf(const QTemporaryDir& dir, const QString& name, int count)
 {
     if (!QDir(dir.path()).mkpath("sub"))
         return {};
     std::vector<CString> spellings;
-    for (int i = 0; i < count; ++i) {
-        const QString path = dir.path() + "/" + QString("./").repeated(i / 2) + (i % 2 ? "sub/../" : "") + name;
+    for (int i = 0; i < count && i < 32 * 32; ++i) {
+        const QString path =
+            dir.path() + "/" + QString("./").repeated(i % 32) + QString("sub/../").repeated(i / 32) + name;
         spellings.emplace_back(path.toUtf8().constData());
     }
     return spellings;

@@ -2,31 +2,26 @@
 
 #include "objects/DrawObjects.h"
 
+#include <algorithm>
 #include <bit>
+#include <bitset>
 #include <cassert>
-#include <utility>
 
 CObjectIdIndex::CObjectIdIndex() = default;
 
 CObjectIdIndex::~CObjectIdIndex() = default;
 
-size_t CObjectIdIndex::SlotOf(WORD objectId) const
-{
-    // Fibonacci hashing within 16 bits: the factor is odd, so the product is one-to-one on the ids
-    // and the table of every id needs no search.
-    constexpr uint32_t kHashFactor = 40503;
-    size_t slot = WORD(uint32_t(objectId) * kHashFactor) >> m_shift;
-    while (m_slots[slot].used && m_slots[slot].id != objectId)
-        slot = (slot + 1) & (m_capacity - 1);
-    return slot;
-}
-
 CObjectIdIndex::Entry* CObjectIdIndex::FindEntry(WORD objectId) const
 {
-    if (!m_slots)
+    const size_t page = objectId >> kPageBits;
+    Entry* entries = m_pages[page].get();
+    if (!entries)
         return nullptr;
-    Entry& entry = m_slots[SlotOf(objectId)];
-    return entry.used ? &entry : nullptr;
+    if (m_made[page] == kFullPage)
+        return &entries[objectId & (kPageIds - 1)];
+    Entry* const end = entries + m_made[page];
+    Entry* const entry = std::find_if(entries, end, [objectId](const Entry& made) { return made.id == objectId; });
+    return entry != end ? entry : nullptr;
 }
 
 CObjectIdIndex::Entry* CObjectIdIndex::EntryOf(const CObject* object) const
@@ -49,37 +44,51 @@ POSITION CObjectIdIndex::Find(WORD objectId, const CObList& list) const
     return nullptr;
 }
 
+size_t CObjectIdIndex::LongestSearch() const
+{
+    size_t longest = 0;
+    for (const BYTE made : m_made)
+        longest = std::max(longest, made == kFullPage ? size_t(1) : size_t(made));
+    return longest;
+}
+
+CObjectIdIndex::Entry& CObjectIdIndex::PlaceEntry(WORD objectId)
+{
+    if (Entry* entry = FindEntry(objectId))
+        return *entry;
+    const size_t page = objectId >> kPageBits;
+    assert(m_pages[page] && m_made[page] < kShortPageIds && "a short page with room for the entry");
+    Entry& entry = m_pages[page][m_made[page]++];
+    entry.id = objectId;
+    return entry;
+}
+
+void CObjectIdIndex::MakeRoom(WORD objectId)
+{
+    const size_t page = objectId >> kPageBits;
+    const BYTE made = m_made[page];
+    // A short page's room is the power of two at or above the entries made: full when made is one.
+    if (made == kFullPage || (made != 0 && !std::has_single_bit(made)))
+        return;
+    if (made < kShortPageIds) {
+        auto grown = std::make_unique<Entry[]>(made == 0 ? 1 : 2 * size_t(made));
+        std::copy_n(m_pages[page].get(), made, grown.get());
+        m_pages[page] = std::move(grown);
+        return;
+    }
+    auto full = std::make_unique<Entry[]>(kPageIds);
+    for (size_t i = 0; i < made; ++i)
+        full[m_pages[page][i].id & (kPageIds - 1)] = m_pages[page][i];
+    m_pages[page] = std::move(full);
+    m_made[page] = kFullPage;
+}
+
 CObjectIdIndex::Entry& CObjectIdIndex::MakeEntry(WORD objectId)
 {
     if (Entry* entry = FindEntry(objectId))
         return *entry;
-    if (m_capacity < kLargestCapacity && (m_used + 1) * 2 > m_capacity)
-        Remake();
-    Entry& entry = m_slots[SlotOf(objectId)];
-    entry = Entry{nullptr, 0, objectId, true};
-    ++m_used;
-    return entry;
-}
-
-void CObjectIdIndex::Remake()
-{
-    size_t listed = 0;
-    for (size_t slot = 0; slot < m_capacity; ++slot)
-        listed += m_slots[slot].count > 0 ? 1 : 0;
-    // A third full at most, so that many ids come before the next remake.
-    size_t capacity = kSmallestCapacity;
-    while (capacity < kLargestCapacity && capacity < 3 * (listed + 1))
-        capacity *= 2;
-    const std::unique_ptr<Entry[]> previous = std::exchange(m_slots, std::make_unique<Entry[]>(capacity));
-    const size_t oldCapacity = std::exchange(m_capacity, capacity);
-    m_shift = 16 - unsigned(std::countr_zero(capacity));
-    m_used = 0;
-    for (size_t slot = 0; slot < oldCapacity; ++slot) {
-        if (previous[slot].count > 0) {
-            m_slots[SlotOf(previous[slot].id)] = previous[slot];
-            ++m_used;
-        }
-    }
+    MakeRoom(objectId);
+    return PlaceEntry(objectId);
 }
 
 void CObjectIdIndex::Reserve(const CObject* object)
@@ -122,23 +131,46 @@ void CObjectIdIndex::Rebuild(const CObList& list)
 {
     Clear();
     try {
-        for (POSITION pos = list.GetHeadPosition(); pos; list.GetNext(pos)) {
-            const CObject* object = list.GetAt(pos);
-            if (!DrawObjects::IsDrawObject(object))
-                continue;
-            Entry& entry = MakeEntry(DrawObjects::GetObjectId(object));
-            if (entry.count++ == 0)
-                entry.first = pos; // the first of an id is the one a walk finds
-        }
+        Fill(list);
     } catch (...) {
         Clear();
         throw;
     }
 }
 
+void CObjectIdIndex::Fill(const CObList& list)
+{
+    // Each page is made once, with room for the ids it will hold.
+    std::bitset<size_t(0xFFFF) + 1> seen;
+    std::array<size_t, kPageCount> ids{};
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        const CObject* object = list.GetNext(pos);
+        if (DrawObjects::IsDrawObject(object) && !seen.test(DrawObjects::GetObjectId(object))) {
+            seen.set(DrawObjects::GetObjectId(object));
+            ++ids[DrawObjects::GetObjectId(object) >> kPageBits];
+        }
+    }
+    for (size_t page = 0; page < kPageCount; ++page) {
+        if (ids[page] > kShortPageIds) {
+            m_pages[page] = std::make_unique<Entry[]>(kPageIds);
+            m_made[page] = kFullPage;
+        } else if (ids[page] > 0) {
+            m_pages[page] = std::make_unique<Entry[]>(std::bit_ceil(ids[page]));
+        }
+    }
+    for (POSITION pos = list.GetHeadPosition(); pos; list.GetNext(pos)) {
+        const CObject* object = list.GetAt(pos);
+        if (!DrawObjects::IsDrawObject(object))
+            continue;
+        Entry& entry = PlaceEntry(DrawObjects::GetObjectId(object));
+        if (entry.count++ == 0)
+            entry.first = pos; // the first of an id is the one a walk finds
+    }
+}
+
 void CObjectIdIndex::Clear()
 {
-    m_slots.reset();
-    m_capacity = 0;
-    m_used = 0;
+    for (std::unique_ptr<Entry[]>& page : m_pages)
+        page.reset();
+    m_made.fill(0);
 }

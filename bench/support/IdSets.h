@@ -17,12 +17,9 @@ enum class IdSet { Sequential, Colliding, EightPerRun };
 inline const char* IdSetName(IdSet set)
 {
     switch (set) {
-    case IdSet::Sequential:
-        return "sequential";
-    case IdSet::Colliding:
-        return "colliding";
-    case IdSet::EightPerRun:
-        return "eight_per_run";
+    case IdSet::Sequential: return "sequential";
+    case IdSet::Colliding: return "colliding";
+    case IdSet::EightPerRun: return "eight_per_run";
     }
     return "";
 }
@@ -39,15 +36,9 @@ inline std::vector<WORD> IdsOf(IdSet set, int count)
     constexpr uint32_t kInverseOfFactor = 30599;
     for (uint32_t k = 1; k <= 0xFFFF && ids.size() < size_t(count); ++k) {
         switch (set) {
-        case IdSet::Sequential:
-            take(k);
-            break;
-        case IdSet::Colliding:
-            take((k * kInverseOfFactor) & 0xFFFF);
-            break;
-        case IdSet::EightPerRun:
-            take(((k - 1) / 8) * 256 + 1 + (k - 1) % 8 * 31);
-            break;
+        case IdSet::Sequential: take(k); break;
+        case IdSet::Colliding: take((k * kInverseOfFactor) & 0xFFFF); break;
+        case IdSet::EightPerRun: take(((k - 1) / 8) * 256 + 1 + (k - 1) % 8 * 31); break;
         }
     }
     return ids;
