@@ -234,10 +234,8 @@ BENCHMARK(BM_OpenReferencingItself)->Unit(benchmark::kMillisecond);
 void IdSetArgs(benchmark::internal::Benchmark* bench)
 {
     bench->ArgNames({"set", "ids"});
-    for (const int count : {16320, 2040})
-        bench->Args({int(IdSet::Sequential), count});
-    bench->Args({int(IdSet::Colliding), 16320});
-    bench->Args({int(IdSet::EightPerRun), 2040});
+    for (const IdSet set : {IdSet::Sequential, IdSet::Colliding, IdSet::Falling})
+        bench->Args({int(set), 16320});
 }
 
 // The filler of a document with the ids of the benchmark's set.

@@ -93,15 +93,12 @@ void BM_LookupById(benchmark::State& state)
 BENCHMARK(BM_LookupById)->Unit(benchmark::kMicrosecond);
 
 // The id sets of the id-table benchmarks, each against ids 1…n of the same count: args are the set
-// and the count. 16,320 ids hashed to consecutive slots by the former table, and 2,040 ids eight to
-// a run of 256.
+// and the count.
 void IdSetArgs(benchmark::internal::Benchmark* bench)
 {
     bench->ArgNames({"set", "ids"});
-    for (const int count : {16320, 2040})
-        bench->Args({int(IdSet::Sequential), count});
-    bench->Args({int(IdSet::Colliding), 16320});
-    bench->Args({int(IdSet::EightPerRun), 2040});
+    for (const IdSet set : {IdSet::Sequential, IdSet::Colliding, IdSet::Falling})
+        bench->Args({int(set), 16320});
 }
 
 std::vector<WORD> BenchIds(benchmark::State& state)

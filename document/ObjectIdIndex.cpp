@@ -4,24 +4,32 @@
 
 #include <algorithm>
 #include <bit>
-#include <bitset>
 #include <cassert>
+#include <utility>
 
 CObjectIdIndex::CObjectIdIndex() = default;
 
 CObjectIdIndex::~CObjectIdIndex() = default;
 
+size_t CObjectIdIndex::RankOf(const Page& page, WORD objectId)
+{
+    const size_t bit = objectId & (kPageIds - 1);
+    const uint64_t below = page.ids[bit / 64] & ((uint64_t(1) << (bit % 64)) - 1);
+    return page.idsBefore[bit / 64] + size_t(std::popcount(below));
+}
+
 CObjectIdIndex::Entry* CObjectIdIndex::FindEntry(WORD objectId) const
 {
-    const size_t page = objectId >> kPageBits;
-    Entry* entries = m_pages[page].get();
-    if (!entries)
+    Page* page = m_pages[objectId >> kPageBits].get();
+    const size_t bit = objectId & (kPageIds - 1);
+    if (!page)
         return nullptr;
-    if (m_made[page] == kFullPage)
-        return &entries[objectId & (kPageIds - 1)];
-    Entry* const end = entries + m_made[page];
-    Entry* const entry = std::find_if(entries, end, [objectId](const Entry& made) { return made.id == objectId; });
-    return entry != end ? entry : nullptr;
+    // A page of every id of its run, as ids given in turn fill it, needs no counting.
+    if (page->made == kPageIds)
+        return &page->entries[bit];
+    if (((page->ids[bit / 64] >> (bit % 64)) & 1) == 0)
+        return nullptr;
+    return &page->entries[RankOf(*page, objectId)];
 }
 
 CObjectIdIndex::Entry* CObjectIdIndex::EntryOf(const CObject* object) const
@@ -44,51 +52,51 @@ POSITION CObjectIdIndex::Find(WORD objectId, const CObList& list) const
     return nullptr;
 }
 
-size_t CObjectIdIndex::LongestSearch() const
+size_t CObjectIdIndex::HeldBytes() const
 {
-    size_t longest = 0;
-    for (const BYTE made : m_made)
-        longest = std::max(longest, made == kFullPage ? size_t(1) : size_t(made));
-    return longest;
+    size_t bytes = 0;
+    for (const std::unique_ptr<Page>& page : m_pages)
+        bytes += page ? sizeof(Page) + page->room * sizeof(Entry) : 0;
+    return bytes;
 }
 
-CObjectIdIndex::Entry& CObjectIdIndex::PlaceEntry(WORD objectId)
+CObjectIdIndex::Page& CObjectIdIndex::MakePage(WORD objectId, size_t room)
 {
-    if (Entry* entry = FindEntry(objectId))
-        return *entry;
-    const size_t page = objectId >> kPageBits;
-    assert(m_pages[page] && m_made[page] < kShortPageIds && "a short page with room for the entry");
-    Entry& entry = m_pages[page][m_made[page]++];
-    entry.id = objectId;
-    return entry;
-}
-
-void CObjectIdIndex::MakeRoom(WORD objectId)
-{
-    const size_t page = objectId >> kPageBits;
-    const BYTE made = m_made[page];
-    // A short page's room is the power of two at or above the entries made: full when made is one.
-    if (made == kFullPage || (made != 0 && !std::has_single_bit(made)))
-        return;
-    if (made < kShortPageIds) {
-        auto grown = std::make_unique<Entry[]>(made == 0 ? 1 : 2 * size_t(made));
-        std::copy_n(m_pages[page].get(), made, grown.get());
-        m_pages[page] = std::move(grown);
-        return;
+    std::unique_ptr<Page>& page = m_pages[objectId >> kPageBits];
+    if (!page) {
+        auto made = std::make_unique<Page>();
+        made->entries = std::make_unique<Entry[]>(room);
+        made->room = uint16_t(room);
+        page = std::move(made);
     }
-    auto full = std::make_unique<Entry[]>(kPageIds);
-    for (size_t i = 0; i < made; ++i)
-        full[m_pages[page][i].id & (kPageIds - 1)] = m_pages[page][i];
-    m_pages[page] = std::move(full);
-    m_made[page] = kFullPage;
+    return *page;
 }
 
 CObjectIdIndex::Entry& CObjectIdIndex::MakeEntry(WORD objectId)
 {
     if (Entry* entry = FindEntry(objectId))
         return *entry;
-    MakeRoom(objectId);
-    return PlaceEntry(objectId);
+    Page& page = MakePage(objectId, 1);
+    const size_t rank = RankOf(page, objectId);
+    Entry* const entries = page.entries.get();
+    if (page.made == page.room) {
+        // Twice the room, the entries above the id moved up as they are copied.
+        const size_t room = std::min(kPageIds, 2 * size_t(page.room));
+        auto grown = std::make_unique<Entry[]>(room);
+        std::copy_n(entries, rank, grown.get());
+        std::copy(entries + rank, entries + page.made, grown.get() + rank + 1);
+        page.entries = std::move(grown);
+        page.room = uint16_t(room);
+    } else {
+        std::copy_backward(entries + rank, entries + page.made, entries + page.made + 1);
+        entries[rank] = Entry{};
+    }
+    const size_t bit = objectId & (kPageIds - 1);
+    page.ids[bit / 64] |= uint64_t(1) << (bit % 64);
+    for (size_t word = bit / 64 + 1; word < kMapWords; ++word)
+        ++page.idsBefore[word];
+    ++page.made;
+    return page.entries[rank];
 }
 
 void CObjectIdIndex::Reserve(const CObject* object)
@@ -140,29 +148,35 @@ void CObjectIdIndex::Rebuild(const CObList& list)
 
 void CObjectIdIndex::Fill(const CObList& list)
 {
-    // Each page is made once, with room for the ids it will hold.
-    std::bitset<size_t(0xFFFF) + 1> seen;
-    std::array<size_t, kPageCount> ids{};
+    // The ids of each page first, so that each page is made once with room for its entries.
+    std::array<std::array<uint64_t, kMapWords>, kPageCount> maps{};
     for (POSITION pos = list.GetHeadPosition(); pos;) {
         const CObject* object = list.GetNext(pos);
-        if (DrawObjects::IsDrawObject(object) && !seen.test(DrawObjects::GetObjectId(object))) {
-            seen.set(DrawObjects::GetObjectId(object));
-            ++ids[DrawObjects::GetObjectId(object) >> kPageBits];
-        }
+        if (!DrawObjects::IsDrawObject(object))
+            continue;
+        const WORD id = DrawObjects::GetObjectId(object);
+        const size_t bit = id & (kPageIds - 1);
+        maps[id >> kPageBits][bit / 64] |= uint64_t(1) << (bit % 64);
     }
-    for (size_t page = 0; page < kPageCount; ++page) {
-        if (ids[page] > kShortPageIds) {
-            m_pages[page] = std::make_unique<Entry[]>(kPageIds);
-            m_made[page] = kFullPage;
-        } else if (ids[page] > 0) {
-            m_pages[page] = std::make_unique<Entry[]>(std::bit_ceil(ids[page]));
+    for (size_t number = 0; number < kPageCount; ++number) {
+        size_t ids = 0;
+        std::array<BYTE, kMapWords> idsBefore{};
+        for (size_t word = 0; word < kMapWords; ++word) {
+            idsBefore[word] = BYTE(ids);
+            ids += size_t(std::popcount(maps[number][word]));
         }
+        if (ids == 0)
+            continue;
+        Page& page = MakePage(WORD(number << kPageBits), ids);
+        page.ids = maps[number];
+        page.idsBefore = idsBefore;
+        page.made = uint16_t(ids);
     }
     for (POSITION pos = list.GetHeadPosition(); pos; list.GetNext(pos)) {
         const CObject* object = list.GetAt(pos);
         if (!DrawObjects::IsDrawObject(object))
             continue;
-        Entry& entry = PlaceEntry(DrawObjects::GetObjectId(object));
+        Entry& entry = *FindEntry(DrawObjects::GetObjectId(object));
         if (entry.count++ == 0)
             entry.first = pos; // the first of an id is the one a walk finds
     }
@@ -170,7 +184,6 @@ void CObjectIdIndex::Fill(const CObList& list)
 
 void CObjectIdIndex::Clear()
 {
-    for (std::unique_ptr<Entry[]>& page : m_pages)
+    for (std::unique_ptr<Page>& page : m_pages)
         page.reset();
-    m_made.fill(0);
 }

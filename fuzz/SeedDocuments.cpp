@@ -102,17 +102,15 @@ void AddRects(CZivraDoc& doc, std::initializer_list<WORD> ids)
 }
 
 // Rectangles whose ids a multiplicative hash by 40503 sends to consecutive slots, one id alone in
-// its run of 256, eight ids in another and nine in a third: the shapes the id table takes.
+// its run of 256, and ids of one run in falling order: the shapes the id table takes.
 void AddScatteredIds(CZivraDoc& doc)
 {
     std::vector<WORD> ids;
     for (uint32_t k = 1; k <= 24; ++k)
         ids.push_back(WORD(k * 30599)); // 40503 × 30599 ≡ 1 modulo 2^16
     ids.push_back(0x7F01);
-    for (WORD i = 0; i < 8; ++i)
-        ids.push_back(WORD(0x2101 + 31 * i));
-    for (WORD i = 0; i < 9; ++i)
-        ids.push_back(WORD(0x3101 + 28 * i));
+    for (WORD i = 0; i < 12; ++i)
+        ids.push_back(WORD(0x31F0 - 20 * i));
     int i = 0;
     for (const WORD id : ids) {
         doc.AddObject(new CRectObj(id, CRect(i * 10, -i * 10, i * 10 + 40, -i * 10 - 30)));

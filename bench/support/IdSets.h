@@ -1,7 +1,7 @@
 // Object ids as a file may choose them, for the id-table benchmarks: ids 1…n, the control; ids that
 // a multiplicative hash by 40503 (as an earlier id table used) sends to consecutive slots at every
-// table size; and ids eight to each run of 256, the most a run holds before it takes an entry for
-// every id of the run. A document of rectangles with the chosen ids.
+// table size; and ids n…1, each one below every id added before it. A document of rectangles with
+// the chosen ids.
 #pragma once
 
 #include "document/BaseDoc.h"
@@ -12,14 +12,14 @@
 #include <cstdint>
 #include <vector>
 
-enum class IdSet { Sequential, Colliding, EightPerRun };
+enum class IdSet { Sequential, Colliding, Falling };
 
 inline const char* IdSetName(IdSet set)
 {
     switch (set) {
     case IdSet::Sequential: return "sequential";
     case IdSet::Colliding: return "colliding";
-    case IdSet::EightPerRun: return "eight_per_run";
+    case IdSet::Falling: return "falling";
     }
     return "";
 }
@@ -38,7 +38,7 @@ inline std::vector<WORD> IdsOf(IdSet set, int count)
         switch (set) {
         case IdSet::Sequential: take(k); break;
         case IdSet::Colliding: take((k * kInverseOfFactor) & 0xFFFF); break;
-        case IdSet::EightPerRun: take(((k - 1) / 8) * 256 + 1 + (k - 1) % 8 * 31); break;
+        case IdSet::Falling: take(uint32_t(count) + 1 - k); break;
         }
     }
     return ids;

@@ -301,12 +301,12 @@ TEST_F(ObjectIndex, LookupsStayExactWithIdsFarApartAndIdsThatComeAndGo)
     EXPECT_TRUE(LookupsMatchAWalk(m_doc));
 }
 
-// Whatever ids a file chooses, a lookup reads no more than a few entries of the index, built in one
-// go from a list or one object at a time, and answers as a walk does while objects leave and come
-// back: ids 1…n, ids that a multiplicative hash by 40503 sends to consecutive slots, eight ids to
-// each run of 256 (the most a run holds before it takes an entry for every id), every id, random
-// ids, and ids held twice.
-TEST(ObjectIdIndexSearch, NoChoiceOfIdsLengthensALookup)
+// Whatever ids a file chooses, the index holds 16 bytes for each (twice that at most while it grows
+// one id at a time) and a header for each run of 256 ids, built in one go from a list or one object
+// at a time, and answers as a walk does while objects leave and come back: ids 1…n, ids that a
+// multiplicative hash by 40503 sends to consecutive slots, ids eight and nine to each run of 256,
+// every id, random ids, and ids held twice. A lookup takes the same steps for any id.
+TEST(ObjectIdIndexSearch, NoChoiceOfIdsCostsMoreThanItsNumber)
 {
     const auto take = [](uint32_t count, const std::function<uint32_t(uint32_t)>& idOf) {
         std::vector<WORD> ids;
@@ -323,11 +323,13 @@ TEST(ObjectIdIndexSearch, NoChoiceOfIdsLengthensALookup)
         {"ids 1…16,320", take(16320, [](uint32_t k) { return k + 1; })},
         {"hashed to consecutive slots", take(16320, [](uint32_t k) { return (k + 1) * 30599 & 0xFFFF; })},
         {"eight to a run", take(2040, [](uint32_t k) { return k / 8 * 256 + 1 + k % 8 * 31; })},
-        {"nine to a run", take(2295, [](uint32_t k) { return k / 9 * 256 + 1 + k % 9 * 28; })},
+        {"nine to a run, falling", take(2295, [](uint32_t k) { return 0xFFFF - (k / 9 * 256 + k % 9 * 28); })},
         {"every id", take(0xFFFF, [](uint32_t k) { return k + 1; })},
         {"random ids", take(5000, [&random](uint32_t) { return random() & 0xFFFF; })},
         {"ids held twice", take(600, [](uint32_t k) { return k % 300 * 211 & 0xFFFF; })},
     };
+    constexpr size_t kEntryBytes = 16;
+    constexpr size_t kAllPageHeaders = 256 * 64;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<std::unique_ptr<CRectObj>> objects;
@@ -336,13 +338,14 @@ TEST(ObjectIdIndexSearch, NoChoiceOfIdsLengthensALookup)
             objects.push_back(std::make_unique<CRectObj>(id, CRect(0, 0, 10, -10)));
             list.AddTail(objects.back().get());
         }
-        // The first position of each id, by a walk, with each object's position.
+        // The first position of each id, by a walk.
         const auto firsts = [&list] {
             std::unordered_map<WORD, POSITION> first;
             for (POSITION pos = list.GetHeadPosition(); pos; list.GetNext(pos))
                 first.emplace(DrawObjects::GetObjectId(list.GetAt(pos)), pos);
             return first;
         };
+        const size_t distinct = firsts().size();
         const auto matchesAWalk = [&](const CObjectIdIndex& index) {
             const std::unordered_map<WORD, POSITION> first = firsts();
             for (uint32_t id = 0; id <= 0xFFFF; ++id) {
@@ -355,7 +358,7 @@ TEST(ObjectIdIndexSearch, NoChoiceOfIdsLengthensALookup)
 
         CObjectIdIndex rebuilt;
         rebuilt.Rebuild(list);
-        EXPECT_LE(rebuilt.LongestSearch(), 8u);
+        EXPECT_LE(rebuilt.HeldBytes(), kEntryBytes * distinct + kAllPageHeaders);
         EXPECT_TRUE(matchesAWalk(rebuilt));
 
         CObjectIdIndex grown;
@@ -363,7 +366,7 @@ TEST(ObjectIdIndexSearch, NoChoiceOfIdsLengthensALookup)
             grown.Reserve(list.GetAt(pos));
             grown.Listed(list.GetAt(pos), pos);
         }
-        EXPECT_LE(grown.LongestSearch(), 8u);
+        EXPECT_LE(grown.HeldBytes(), 2 * kEntryBytes * distinct + kAllPageHeaders);
         EXPECT_TRUE(matchesAWalk(grown));
 
         // Every other object leaves and comes back at the head.
@@ -379,10 +382,8 @@ TEST(ObjectIdIndexSearch, NoChoiceOfIdsLengthensALookup)
                 grown.Listed(object, list.AddHead(object));
             }
         }
-        EXPECT_LE(grown.LongestSearch(), 8u);
         EXPECT_TRUE(matchesAWalk(grown));
         grown.Clear();
-        rebuilt.Clear();
-        EXPECT_EQ(rebuilt.LongestSearch(), 0u);
+        EXPECT_EQ(grown.HeldBytes(), 0u);
     }
 }
