@@ -158,15 +158,16 @@ void CObjectIdIndex::Fill(const CObList& list)
         const size_t bit = id & (kPageIds - 1);
         maps[id >> kPageBits][bit / 64] |= uint64_t(1) << (bit % 64);
     }
+    constexpr std::array<uint64_t, kMapWords> kNoIds{};
     for (size_t number = 0; number < kPageCount; ++number) {
+        if (maps[number] == kNoIds)
+            continue;
         size_t ids = 0;
         std::array<BYTE, kMapWords> idsBefore{};
         for (size_t word = 0; word < kMapWords; ++word) {
             idsBefore[word] = BYTE(ids);
             ids += size_t(std::popcount(maps[number][word]));
         }
-        if (ids == 0)
-            continue;
         Page& page = MakePage(WORD(number << kPageBits), ids);
         page.ids = maps[number];
         page.idsBefore = idsBefore;
