@@ -1,11 +1,13 @@
 // Saving and opening a document file of 60,000 rectangles: the archive written into the compound
 // file and put in place safely, and the file read back into a new document; opening a small
-// document, documents that refer to a thousand diagrams, and one that refers to itself; refusing
-// hostile huge files. Each benchmark also reports the peak resident memory while it ran
+// document, documents that refer to a thousand diagrams, and one that refers to itself; documents
+// whose ids a file chose (see IdSets.h), alone and referred to, and references that name one file
+// in many spellings or through symlinks; refusing hostile huge files. Each benchmark also reports the peak resident memory while it ran
 // (peak_rss_mb, the kernel's high-water mark reset at its start) and how far that peak rose above
 // the memory in use at its start (peak_rise_mb).
 #include "bench/support/DocumentFill.h"
 #include "bench/support/DocumentFileBench.h"
+#include "bench/support/IdSets.h"
 #include "bench/support/QtBenchmark.h"
 #include "document/RefDoc.h"
 #include "document/RefDocList.h"
@@ -16,6 +18,7 @@
 #include "platform/afx/MessageSink.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -225,6 +228,121 @@ void BM_OpenReferencingItself(benchmark::State& state)
     RunOpenReferencing(state, path, kSelfReferences, false);
 }
 BENCHMARK(BM_OpenReferencingItself)->Unit(benchmark::kMillisecond);
+
+// A document of rectangles with the ids of a set: args are the set and the count, each against ids
+// 1…n of the same count (see the id sets in bench_document).
+void IdSetArgs(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"set", "ids"});
+    for (const IdSet set : {IdSet::Sequential, IdSet::Colliding, IdSet::Falling})
+        bench->Args({int(set), 16320});
+}
+
+// The filler of a document with the ids of the benchmark's set.
+DocumentFiller IdSetFiller(benchmark::State& state)
+{
+    const IdSet set = IdSet(state.range(0));
+    state.SetLabel(IdSetName(set));
+    const std::vector<WORD> ids = IdsOf(set, int(state.range(1)));
+    return [ids](CBaseDoc& doc) {
+        FillWithIds(doc, ids);
+        return int(ids.size());
+    };
+}
+
+void BM_OpenIdSet(benchmark::State& state)
+{
+    RunOpenBenchmark(state, IdSetFiller(state));
+}
+BENCHMARK(BM_OpenIdSet)->Apply(IdSetArgs)->Unit(benchmark::kMillisecond);
+
+// Names of one file that differ in their spelling: the folder's absolute path, then up to 31
+// times "./" and up to 31 times through a sub-folder and back ("sub/../"); none twice.
+std::vector<CString> SpellingsOf(const QTemporaryDir& dir, const QString& name, int count)
+{
+    if (!QDir(dir.path()).mkpath("sub"))
+        return {};
+    std::vector<CString> spellings;
+    for (int i = 0; i < count && i < 32 * 32; ++i) {
+        const QString path =
+            dir.path() + "/" + QString("./").repeated(i % 32) + QString("sub/../").repeated(i / 32) + name;
+        spellings.emplace_back(path.toUtf8().constData());
+    }
+    return spellings;
+}
+
+// A symlink to the file beside it for each reference; empty when one cannot be made.
+std::vector<CString> SymlinksTo(const QTemporaryDir& dir, const QString& name, int count)
+{
+    std::vector<CString> links;
+    for (int i = 0; i < count; ++i) {
+        const QString link = dir.filePath(QString("link-%1.zvr").arg(i));
+        if (!QFile::link(dir.filePath(name), link))
+            return {};
+        links.emplace_back(link.toUtf8().constData());
+    }
+    return links;
+}
+
+// How the references of a referencing document name their diagram.
+enum class Naming { Alike, Spellings, Symlinks, Copies };
+
+std::vector<CString> NamesOf(const QTemporaryDir& dir, const CString& diagram, Naming naming, int count)
+{
+    const QString name = QString::fromUtf8(diagram.GetString()).section('/', -1);
+    switch (naming) {
+    case Naming::Alike: return std::vector<CString>(size_t(count), diagram);
+    case Naming::Spellings: return SpellingsOf(dir, name, count);
+    case Naming::Symlinks: return SymlinksTo(dir, name, count);
+    case Naming::Copies: return CopiesOf(dir, name, count);
+    }
+    return {};
+}
+
+// 1,000 references to one diagram of 8,000 rectangles: arg 0 spelled alike (the control), arg 1
+// each spelled differently, arg 2 each through a symlink of its own. One hidden document serves
+// them all.
+void BM_OpenReferencingOneFileNamedManyWays(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const CString diagram = SaveDiagram(dir, "diagram.zvr", [](CBaseDoc& doc) { FillDocument(doc, 8000); });
+    const std::vector<CString> names = NamesOf(dir, diagram, Naming(state.range(0)), kReferences);
+    const CString path = BenchPath(dir);
+    if (diagram.IsEmpty() || names.size() != size_t(kReferences) || !SaveReferencing(path, names)) {
+        state.SkipWithError("cannot make the diagrams");
+        return;
+    }
+    RunOpenReferencing(state, path, kReferences, false);
+}
+BENCHMARK(BM_OpenReferencingOneFileNamedManyWays)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// References to a diagram of 16,320 rectangles with the ids of a set (args: the set, then 1 for
+// 100 references to it, each spelled differently, or 3 for one reference to each of 20 copies of
+// it), each against the ids 1…16,320.
+void BM_OpenReferencingIdSet(benchmark::State& state)
+{
+    const IdSet set = IdSet(state.range(0));
+    const Naming naming = Naming(state.range(1));
+    const int references = naming == Naming::Copies ? 20 : 100;
+    state.SetLabel(IdSetName(set));
+    QTemporaryDir dir;
+    const std::vector<WORD> ids = IdsOf(set, 16320);
+    const CString diagram = SaveDiagram(dir, "ids.zvr", [&ids](CBaseDoc& doc) { FillWithIds(doc, ids); });
+    const std::vector<CString> names = NamesOf(dir, diagram, naming, references);
+    const CString path = BenchPath(dir);
+    if (diagram.IsEmpty() || names.size() != size_t(references) || !SaveReferencing(path, names)) {
+        state.SkipWithError("cannot make the diagrams");
+        return;
+    }
+    RunOpenReferencing(state, path, references, false);
+}
+BENCHMARK(BM_OpenReferencingIdSet)
+    ->ArgNames({"set", "naming"})
+    ->Args({int(IdSet::Sequential), int(Naming::Spellings)})
+    ->Args({int(IdSet::Colliding), int(Naming::Spellings)})
+    ->Args({int(IdSet::Sequential), int(Naming::Copies)})
+    ->Args({int(IdSet::Colliding), int(Naming::Copies)})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,9 @@
 // The document's object list and undo log under load: filling a document with rectangles through
 // AddObject (ids, added-records, modified stamp), undoing and redoing one step that changed a
-// thousand objects of a large document, and looking objects up by id.
+// thousand objects of a large document, and looking objects up by id; and the id table with ids as
+// a file may choose them (see IdSets.h): filling, looking up, removing every object and undoing it.
 #include "bench/support/DocumentFill.h"
+#include "bench/support/IdSets.h"
 #include "bench/support/QtBenchmark.h"
 #include "document/UndoStep.h"
 #include "document/ZivraDoc.h"
@@ -89,6 +91,91 @@ void BM_LookupById(benchmark::State& state)
     doc.DeleteContents();
 }
 BENCHMARK(BM_LookupById)->Unit(benchmark::kMicrosecond);
+
+// The id sets of the id-table benchmarks, each against ids 1…n of the same count: args are the set
+// and the count.
+void IdSetArgs(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"set", "ids"});
+    for (const IdSet set : {IdSet::Sequential, IdSet::Colliding, IdSet::Falling})
+        bench->Args({int(set), 16320});
+}
+
+std::vector<WORD> BenchIds(benchmark::State& state)
+{
+    const IdSet set = IdSet(state.range(0));
+    state.SetLabel(IdSetName(set));
+    std::vector<WORD> ids = IdsOf(set, int(state.range(1)));
+    if (ids.size() != size_t(state.range(1)))
+        state.SkipWithError("the set has fewer ids");
+    return ids;
+}
+
+// A new document filled with rectangles of the set's ids, one AddObject each.
+void BM_FillWithIdSet(benchmark::State& state)
+{
+    const std::vector<WORD> ids = BenchIds(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = std::make_unique<CZivraDoc>();
+        state.ResumeTiming();
+        FillWithIds(*doc, ids);
+        state.PauseTiming();
+        doc->DeleteContents();
+        doc.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(ids.size()));
+}
+BENCHMARK(BM_FillWithIdSet)->Apply(IdSetArgs)->Unit(benchmark::kMillisecond);
+
+// Every id of the set in a shuffled order, and as many ids that no object holds (the header
+// range), each iteration.
+void BM_LookupByIdSet(benchmark::State& state)
+{
+    std::vector<WORD> ids = BenchIds(state);
+    CZivraDoc doc;
+    FillWithIds(doc, ids);
+    const size_t held = ids.size();
+    std::shuffle(ids.begin(), ids.end(), std::mt19937(1));
+    for (size_t i = 0; i < held; ++i)
+        ids.push_back(WORD(MAX_OBJECT_ID + 1 + i % 0xFF));
+    for (auto _ : state) {
+        size_t found = 0;
+        for (const WORD id : ids) {
+            CObject* object = nullptr;
+            found += doc.FindObjectById(id, object) ? 1 : 0;
+        }
+        if (found != held)
+            state.SkipWithError("an id was not found where it is held");
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(ids.size()));
+    doc.DeleteContents();
+}
+BENCHMARK(BM_LookupByIdSet)->Apply(IdSetArgs)->Unit(benchmark::kMicrosecond);
+
+// Select all and delete, then undo, each iteration.
+void BM_RemoveAllAndUndoIdSet(benchmark::State& state)
+{
+    const std::vector<WORD> ids = BenchIds(state);
+    CZivraDoc doc;
+    FillWithIds(doc, ids);
+    for (auto _ : state) {
+        CObList all;
+        for (POSITION pos = doc.GetObjectList()->GetHeadPosition(); pos;)
+            all.AddTail(doc.GetObjectList()->GetNext(pos));
+        {
+            CUndoStep step(&doc);
+            if (doc.RemoveObjects(all) != int(ids.size()))
+                state.SkipWithError("not every object was removed");
+        }
+        doc.Undo();
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(ids.size()));
+    doc.DeleteContents();
+}
+BENCHMARK(BM_RemoveAllAndUndoIdSet)->Apply(IdSetArgs)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

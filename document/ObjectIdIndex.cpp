@@ -2,6 +2,7 @@
 
 #include "objects/DrawObjects.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <utility>
@@ -10,23 +11,25 @@ CObjectIdIndex::CObjectIdIndex() = default;
 
 CObjectIdIndex::~CObjectIdIndex() = default;
 
-size_t CObjectIdIndex::SlotOf(WORD objectId) const
+size_t CObjectIdIndex::RankOf(const Page& page, WORD objectId)
 {
-    // Fibonacci hashing within 16 bits: the factor is odd, so the product is one-to-one on the ids
-    // and the table of every id needs no search.
-    constexpr uint32_t kHashFactor = 40503;
-    size_t slot = WORD(uint32_t(objectId) * kHashFactor) >> m_shift;
-    while (m_slots[slot].used && m_slots[slot].id != objectId)
-        slot = (slot + 1) & (m_capacity - 1);
-    return slot;
+    const size_t bit = objectId & (kPageIds - 1);
+    const uint64_t below = page.ids[bit / 64] & ((uint64_t(1) << (bit % 64)) - 1);
+    return page.idsBefore[bit / 64] + size_t(std::popcount(below));
 }
 
 CObjectIdIndex::Entry* CObjectIdIndex::FindEntry(WORD objectId) const
 {
-    if (!m_slots)
+    Page* page = m_pages[objectId >> kPageBits].get();
+    const size_t bit = objectId & (kPageIds - 1);
+    if (!page)
         return nullptr;
-    Entry& entry = m_slots[SlotOf(objectId)];
-    return entry.used ? &entry : nullptr;
+    // A page of every id of its run, as ids given in turn fill it, needs no counting.
+    if (page->made == kPageIds)
+        return &page->entries[bit];
+    if (((page->ids[bit / 64] >> (bit % 64)) & 1) == 0)
+        return nullptr;
+    return &page->entries[RankOf(*page, objectId)];
 }
 
 CObjectIdIndex::Entry* CObjectIdIndex::EntryOf(const CObject* object) const
@@ -49,37 +52,51 @@ POSITION CObjectIdIndex::Find(WORD objectId, const CObList& list) const
     return nullptr;
 }
 
+size_t CObjectIdIndex::HeldBytes() const
+{
+    size_t bytes = 0;
+    for (const std::unique_ptr<Page>& page : m_pages)
+        bytes += page ? sizeof(Page) + page->room * sizeof(Entry) : 0;
+    return bytes;
+}
+
+CObjectIdIndex::Page& CObjectIdIndex::MakePage(WORD objectId, size_t room)
+{
+    std::unique_ptr<Page>& page = m_pages[objectId >> kPageBits];
+    if (!page) {
+        auto made = std::make_unique<Page>();
+        made->entries = std::make_unique<Entry[]>(room);
+        made->room = uint16_t(room);
+        page = std::move(made);
+    }
+    return *page;
+}
+
 CObjectIdIndex::Entry& CObjectIdIndex::MakeEntry(WORD objectId)
 {
     if (Entry* entry = FindEntry(objectId))
         return *entry;
-    if (m_capacity < kLargestCapacity && (m_used + 1) * 2 > m_capacity)
-        Remake();
-    Entry& entry = m_slots[SlotOf(objectId)];
-    entry = Entry{nullptr, 0, objectId, true};
-    ++m_used;
-    return entry;
-}
-
-void CObjectIdIndex::Remake()
-{
-    size_t listed = 0;
-    for (size_t slot = 0; slot < m_capacity; ++slot)
-        listed += m_slots[slot].count > 0 ? 1 : 0;
-    // A third full at most, so that many ids come before the next remake.
-    size_t capacity = kSmallestCapacity;
-    while (capacity < kLargestCapacity && capacity < 3 * (listed + 1))
-        capacity *= 2;
-    const std::unique_ptr<Entry[]> previous = std::exchange(m_slots, std::make_unique<Entry[]>(capacity));
-    const size_t oldCapacity = std::exchange(m_capacity, capacity);
-    m_shift = 16 - unsigned(std::countr_zero(capacity));
-    m_used = 0;
-    for (size_t slot = 0; slot < oldCapacity; ++slot) {
-        if (previous[slot].count > 0) {
-            m_slots[SlotOf(previous[slot].id)] = previous[slot];
-            ++m_used;
-        }
+    Page& page = MakePage(objectId, 1);
+    const size_t rank = RankOf(page, objectId);
+    Entry* const entries = page.entries.get();
+    if (page.made == page.room) {
+        // Twice the room, the entries above the id moved up as they are copied.
+        const size_t room = std::min(kPageIds, 2 * size_t(page.room));
+        auto grown = std::make_unique<Entry[]>(room);
+        std::copy_n(entries, rank, grown.get());
+        std::copy(entries + rank, entries + page.made, grown.get() + rank + 1);
+        page.entries = std::move(grown);
+        page.room = uint16_t(room);
+    } else {
+        std::copy_backward(entries + rank, entries + page.made, entries + page.made + 1);
+        entries[rank] = Entry{};
     }
+    const size_t bit = objectId & (kPageIds - 1);
+    page.ids[bit / 64] |= uint64_t(1) << (bit % 64);
+    for (size_t word = bit / 64 + 1; word < kMapWords; ++word)
+        ++page.idsBefore[word];
+    ++page.made;
+    return page.entries[rank];
 }
 
 void CObjectIdIndex::Reserve(const CObject* object)
@@ -122,23 +139,52 @@ void CObjectIdIndex::Rebuild(const CObList& list)
 {
     Clear();
     try {
-        for (POSITION pos = list.GetHeadPosition(); pos; list.GetNext(pos)) {
-            const CObject* object = list.GetAt(pos);
-            if (!DrawObjects::IsDrawObject(object))
-                continue;
-            Entry& entry = MakeEntry(DrawObjects::GetObjectId(object));
-            if (entry.count++ == 0)
-                entry.first = pos; // the first of an id is the one a walk finds
-        }
+        Fill(list);
     } catch (...) {
         Clear();
         throw;
     }
 }
 
+void CObjectIdIndex::Fill(const CObList& list)
+{
+    // The ids of each page first, so that each page is made once with room for its entries.
+    std::array<std::array<uint64_t, kMapWords>, kPageCount> maps{};
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        const CObject* object = list.GetNext(pos);
+        if (!DrawObjects::IsDrawObject(object))
+            continue;
+        const WORD id = DrawObjects::GetObjectId(object);
+        const size_t bit = id & (kPageIds - 1);
+        maps[id >> kPageBits][bit / 64] |= uint64_t(1) << (bit % 64);
+    }
+    constexpr std::array<uint64_t, kMapWords> kNoIds{};
+    for (size_t number = 0; number < kPageCount; ++number) {
+        if (maps[number] == kNoIds)
+            continue;
+        size_t ids = 0;
+        std::array<BYTE, kMapWords> idsBefore{};
+        for (size_t word = 0; word < kMapWords; ++word) {
+            idsBefore[word] = BYTE(ids);
+            ids += size_t(std::popcount(maps[number][word]));
+        }
+        Page& page = MakePage(WORD(number << kPageBits), ids);
+        page.ids = maps[number];
+        page.idsBefore = idsBefore;
+        page.made = uint16_t(ids);
+    }
+    for (POSITION pos = list.GetHeadPosition(); pos; list.GetNext(pos)) {
+        const CObject* object = list.GetAt(pos);
+        if (!DrawObjects::IsDrawObject(object))
+            continue;
+        Entry& entry = *FindEntry(DrawObjects::GetObjectId(object));
+        if (entry.count++ == 0)
+            entry.first = pos; // the first of an id is the one a walk finds
+    }
+}
+
 void CObjectIdIndex::Clear()
 {
-    m_slots.reset();
-    m_capacity = 0;
-    m_used = 0;
+    for (std::unique_ptr<Page>& page : m_pages)
+        page.reset();
 }

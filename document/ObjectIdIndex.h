@@ -3,14 +3,18 @@
 // hundred thousand. It answers what a walk from the head would: the position of the first box or
 // line object with the id in drawing order.
 //
-// Ids are 16-bit. The entries live in one open-addressed table sized by the ids the document
-// holds: no table for an empty document (a hidden referenced diagram that failed to open, say),
-// a few kilobytes for a small one however its ids are spread, and never more than one entry for
-// each of the 65,536 ids, where the table is a flat array and a lookup takes one step. Each entry
-// counts the listed objects of its id and knows the first one's position. An id is normally held
-// by one object; a list built by hand or a copy buffer can hold an id twice, and then the entry may
-// lose track of which is first (an insertion or a move among equals): it finds out with one walk at
-// the next lookup.
+// Ids are 16-bit, and a file chooses them: the entries live in pages of 256 consecutive ids, found
+// by the id's high byte, and a page holds entries for the ids it was given only, packed in id order
+// and found by counting the ids below the id in the page's bit map (in a page of all 256 ids, as
+// ids given in turn fill it, by the id's low byte alone). An id added below others of its page moves
+// the page's entries above it, 256 at most. So no choice of ids lengthens a lookup, and the index
+// costs what the document holds: no page for an empty document (a hidden referenced diagram that
+// failed to open, say), 16 bytes for each id and a page header for each run of 256 ids that holds
+// any, and never more than one entry for each of the 65,536 ids. Each entry counts the listed
+// objects of its id and knows the first one's position. An id is normally held by one object; a
+// list built by hand or a copy buffer can hold an id twice, and then the entry may lose track of
+// which is first (an insertion or a move among equals): it finds out with one walk at the next
+// lookup.
 //
 // The document tells it of every change of the list, as the change is made. Only Reserve, called
 // before an object is inserted, and Rebuild allocate, and so may throw; the other updates never
@@ -20,6 +24,7 @@
 #include "platform/afx/List.h"
 #include "platform/afx/WinTypes.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -51,6 +56,9 @@ public:
     // Forgets every position and gives back its memory: the list is about to be emptied.
     void Clear();
 
+    // The bytes the index holds beyond its own: what the document's ids cost it.
+    size_t HeldBytes() const;
+
 private:
     struct Entry
     {
@@ -58,34 +66,41 @@ private:
         // than once and which comes first is not known.
         POSITION first = nullptr;
         uint32_t count = 0;
-        WORD id = 0;
-        // An entry stays in its slot once made (its count may fall to 0) until the table is made
-        // anew, so that a search passes over it to the entries placed after it.
-        bool used = false;
     };
-    static constexpr size_t kSmallestCapacity = 16;
-    // A slot for each id: the hash is then one-to-one and no search goes past an id's own slot.
-    static constexpr size_t kLargestCapacity = size_t(0xFFFF) + 1;
+    static constexpr unsigned kPageBits = 8;
+    static constexpr size_t kPageIds = size_t(1) << kPageBits;
+    static constexpr size_t kPageCount = (size_t(0xFFFF) + 1) / kPageIds;
+    static constexpr size_t kMapWords = kPageIds / 64;
 
-    // The slot of the id, or of the empty slot where its entry would go.
-    size_t SlotOf(WORD objectId) const;
+    // The entries of one run of 256 ids: one for each id whose bit is set, in id order. An entry
+    // stays made (its count 0 when none of its id is listed) until the index is taken afresh.
+    struct Page
+    {
+        std::array<uint64_t, kMapWords> ids{};
+        // The ids in the words of the map before each word.
+        std::array<BYTE, kMapWords> idsBefore{};
+        // Entries made, and room for them.
+        uint16_t made = 0;
+        uint16_t room = 0;
+        std::unique_ptr<Entry[]> entries;
+    };
+
+    // The place of the id's entry among its page's entries: the ids of the page below it.
+    static size_t RankOf(const Page& page, WORD objectId);
+    // The page of the id, made when missing with room for that many entries (when read from a
+    // file) or one; may throw the memory exception.
+    Page& MakePage(WORD objectId, size_t room);
     // The entry of the id, or null while it was never made.
     Entry* FindEntry(WORD objectId) const;
     // The entry of the id, made when missing; may throw the memory exception.
     Entry& MakeEntry(WORD objectId);
     // The entry of a box or line object that was made, or null for anything else.
     Entry* EntryOf(const CObject* object) const;
-    // Puts the entries of listed ids into a new table with room for at least one more; the memory
-    // exception leaves the table as it was.
-    void Remake();
+    // Takes the entries of the list afresh into pages made for them.
+    void Fill(const CObList& list);
 
-    // Slots by hash, searched forward from an id's own slot; a lookup, const as it is, writes an
-    // unknown first position into its entry once it has found it: that changes nothing a caller
-    // sees. The table is never more than half full below its largest size.
-    std::unique_ptr<Entry[]> m_slots;
-    size_t m_capacity = 0;
-    // How far a hashed id is shifted down to give its own slot.
-    unsigned m_shift = 16;
-    // The slots taken, also by entries whose count fell to 0.
-    size_t m_used = 0;
+    // The pages by the ids' high byte; the directory lives in the index. A lookup, const as it is,
+    // writes an unknown first position into its entry once it has found it: that changes nothing a
+    // caller sees.
+    std::array<std::unique_ptr<Page>, kPageCount> m_pages;
 };

@@ -10,6 +10,8 @@
 #include "platform/ui/DocTemplate.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <ctime>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,10 +29,16 @@ CString SameNameInFolderOf(const CString& path, const CString& other)
     return other.Left(separator + 1) + name;
 }
 
+int64_t Nanoseconds(const timespec& time)
+{
+    return int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
 // Whether a regular file is there to be read, as the document's open wants it: a folder or a pipe
 // of that name is not, and the file of the name beside the referencing document is tried instead.
-// It is not opened to find out: opening a named pipe would wait for a writer.
-BOOL CanOpenForReading(const CString& path)
+// It is not opened to find out: opening a named pipe would wait for a writer. The identity of a
+// file that is there goes to identity.
+BOOL CanOpenForReading(const CString& path, CRefDoc::FileIdentity& identity)
 {
     if (path.IsEmpty())
         return FALSE;
@@ -38,7 +46,11 @@ BOOL CanOpenForReading(const CString& path)
     struct stat info
     {
     };
-    return ::stat(onDisk.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(onDisk.c_str(), R_OK) == 0;
+    if (::stat(onDisk.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || ::access(onDisk.c_str(), R_OK) != 0)
+        return FALSE;
+    identity = {uint64_t(info.st_dev), uint64_t(info.st_ino), int64_t(info.st_size), Nanoseconds(info.st_mtim),
+                Nanoseconds(info.st_ctim)};
+    return TRUE;
 }
 
 // Owns a hidden document: its contents go before it does.
@@ -81,12 +93,12 @@ void CRefDoc::Serialize(CArchive& ar)
     }
 }
 
-CString CRefDoc::LocateFile(const CString& referencingPath) const
+CString CRefDoc::LocateFile(const CString& referencingPath, FileIdentity& identity) const
 {
-    if (refdoc::CanOpenForReading(m_strPath))
+    if (refdoc::CanOpenForReading(m_strPath, identity))
         return m_strPath;
     const CString nextToReferencing = refdoc::SameNameInFolderOf(m_strPath, referencingPath);
-    if (nextToReferencing != m_strPath && refdoc::CanOpenForReading(nextToReferencing))
+    if (nextToReferencing != m_strPath && refdoc::CanOpenForReading(nextToReferencing, identity))
         return nextToReferencing;
     return CString();
 }
@@ -95,21 +107,22 @@ BOOL CRefDoc::Open(const CString& referencingPath, CDocTemplate* docTemplate, Op
 {
     if (m_strPath.IsEmpty())
         return FALSE;
-    const CString path = LocateFile(referencingPath);
+    FileIdentity identity;
+    const CString path = LocateFile(referencingPath, identity);
     if (path.IsEmpty()) {
         AfxMessageBox(CString(u8"参照先に設定している構造図が見つかりません。\n") + m_strPath, MB_OK);
         return FALSE;
     }
     m_pDocument.reset();
-    if (opened && opened->contains(path)) {
-        m_pDocument = opened->at(path);
+    if (opened && opened->contains(identity)) {
+        m_pDocument = opened->at(identity);
     } else {
         m_pDocument = refdoc::CreateHiddenDocument(docTemplate);
         m_pDocument->m_bAutoDelete = FALSE;
         if (!m_pDocument->OpenAsReference(path))
             return FALSE;
         if (opened)
-            opened->emplace(path, m_pDocument);
+            opened->emplace(identity, m_pDocument);
     }
     m_strTitle = m_pDocument->GetHeaderTitle();
     return TRUE;

@@ -7,6 +7,8 @@
 #include "platform/afx/Object.h"
 #include "platform/afx/String.h"
 
+#include <compare>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -17,8 +19,23 @@ class CRefDoc : public CObject
 {
     DECLARE_SERIAL(CRefDoc)
 public:
-    // The hidden documents opened for one referencing document, by the path each was read from.
-    using OpenedDiagrams = std::map<CString, std::shared_ptr<CBaseDoc>>;
+    // A file as the file system knows it, however a path names it: every spelling of its path and
+    // every symlink to it give the same identity. The hidden documents keep no file open, so a
+    // file put in place of another may be given its inode number; its size and times tell it from
+    // the one before (a program can set a file's modification time back, but not its change
+    // time). A file replaced within one tick of the clock by one of the same size looks the same,
+    // and reads as the file before it, as if it had been replaced a moment later.
+    struct FileIdentity
+    {
+        uint64_t device = 0;
+        uint64_t inode = 0;
+        int64_t size = 0;
+        int64_t modifiedNs = 0;
+        int64_t changedNs = 0;
+        auto operator<=>(const FileIdentity&) const = default;
+    };
+    // The hidden documents opened for one referencing document, by the file each was read from.
+    using OpenedDiagrams = std::map<FileIdentity, std::shared_ptr<CBaseDoc>>;
 
     CRefDoc() = default;
     CRefDoc(WORD number, const CString& path, const CString& title);
@@ -32,8 +49,8 @@ public:
     // when there is none). The stored path is tried first, then its file name in the folder of the
     // referencing document, so that a set of diagrams moved together (or written on Windows) still
     // opens. FALSE, after telling the user, when neither can be opened; an empty path fails
-    // silently. With opened, a file that another entry opened already is not read again: both
-    // share its hidden document, and a file read here is added.
+    // silently. With opened, a file that another entry opened already, by whatever path, is not
+    // read again: both share its hidden document, and a file read here is added.
     BOOL Open(const CString& referencingPath, CDocTemplate* docTemplate, OpenedDiagrams* opened = nullptr);
     // TRUE while no document has been opened or the opened one holds no objects.
     BOOL IsEmpty() const;
@@ -46,8 +63,8 @@ public:
 
 private:
     // The path to open: the stored one, or the file of that name next to the referencing
-    // document; empty when neither can be read.
-    CString LocateFile(const CString& referencingPath) const;
+    // document; empty when neither can be read. The identity of the file there goes to identity.
+    CString LocateFile(const CString& referencingPath, FileIdentity& identity) const;
 
     WORD m_wVersion = 1001;
     WORD m_wNumber = 0;

@@ -1,8 +1,8 @@
 // Writes the seed corpus of the document fuzz target into the folder given: documents as the
 // program saves them (compound files) and as bare archives, with one object of every kind the
 // program draws, a group, the header rows, referenced diagrams, groups that cannot be deleted,
-// conceptual files of a number state older versions wrote, and the damaged files that hold an id
-// twice or objects without an id.
+// conceptual files of a number state older versions wrote, ids scattered over the id range, and the
+// damaged files that hold an id twice or objects without an id.
 #include "fuzz/FuzzDocumentApp.h"
 
 #include "document/RefDoc.h"
@@ -24,11 +24,14 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -96,6 +99,24 @@ void AddRects(CZivraDoc& doc, std::initializer_list<WORD> ids)
         ++i;
     }
     doc.SetNextObjectId(WORD(i + 1));
+}
+
+// Rectangles whose ids a multiplicative hash by 40503 sends to consecutive slots, one id alone in
+// its run of 256, and ids of one run in falling order: the shapes the id table takes.
+void AddScatteredIds(CZivraDoc& doc)
+{
+    std::vector<WORD> ids;
+    for (uint32_t k = 1; k <= 24; ++k)
+        ids.push_back(WORD(k * 30599)); // 40503 × 30599 ≡ 1 modulo 2^16
+    ids.push_back(0x7F01);
+    for (WORD i = 0; i < 12; ++i)
+        ids.push_back(WORD(0x31F0 - 20 * i));
+    int i = 0;
+    for (const WORD id : ids) {
+        doc.AddObject(new CRectObj(id, CRect(i * 10, -i * 10, i * 10 + 40, -i * 10 - 30)));
+        ++i;
+    }
+    doc.SetNextObjectId(WORD(*std::max_element(ids.begin(), ids.end()) + 1));
 }
 
 // A group of two rectangles with the ids given, the first id the group's.
@@ -171,6 +192,7 @@ int main(int argc, char** argv)
         doc.AddObject(FileOfNumberState(2, CRect(300, 0, 540, -160)));
         doc.SetNextObjectId(3);
     });
+    WriteSeed(folder, "ids-scattered", AddScatteredIds);
     WriteSeed(folder, "ids-missing", [](CZivraDoc& doc) { AddRects(doc, {0, 1, 0, 2}); });
     WriteSeed(folder, "group-member-id-held-twice", [](CZivraDoc& doc) {
         AddRects(doc, {1, 2});

@@ -7,6 +7,7 @@
 #include "tests/support/TestCopyBuffer.h"
 
 #include "document/DocumentClasses.h"
+#include "document/ObjectIdIndex.h"
 #include "objects/CopyList.h"
 #include "objects/StrgObj.h"
 #include "platform/afx/Archive.h"
@@ -15,7 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -295,4 +299,91 @@ TEST_F(ObjectIndex, LookupsStayExactWithIdsFarApartAndIdsThatComeAndGo)
     m_doc.Undo();
     EXPECT_EQ(DrawingOrder(m_doc).size(), 256u);
     EXPECT_TRUE(LookupsMatchAWalk(m_doc));
+}
+
+// Whatever ids a file chooses, the index holds 16 bytes for each (twice that at most while it grows
+// one id at a time) and a header for each run of 256 ids, built in one go from a list or one object
+// at a time, and answers as a walk does while objects leave and come back: ids 1…n, ids that a
+// multiplicative hash by 40503 sends to consecutive slots, ids eight and nine to each run of 256,
+// every id, random ids, and ids held twice. A lookup takes the same steps for any id.
+TEST(ObjectIdIndexSearch, NoChoiceOfIdsCostsMoreThanItsNumber)
+{
+    const auto take = [](uint32_t count, const std::function<uint32_t(uint32_t)>& idOf) {
+        std::vector<WORD> ids;
+        for (uint32_t k = 0; k < count; ++k)
+            ids.push_back(WORD(idOf(k)));
+        return ids;
+    };
+    std::mt19937 random(7);
+    const struct
+    {
+        const char* what;
+        std::vector<WORD> ids;
+    } cases[] = {
+        {"ids 1…16,320", take(16320, [](uint32_t k) { return k + 1; })},
+        {"hashed to consecutive slots", take(16320, [](uint32_t k) { return (k + 1) * 30599 & 0xFFFF; })},
+        {"eight to a run", take(2040, [](uint32_t k) { return k / 8 * 256 + 1 + k % 8 * 31; })},
+        {"nine to a run, falling", take(2295, [](uint32_t k) { return 0xFFFF - (k / 9 * 256 + k % 9 * 28); })},
+        {"every id", take(0xFFFF, [](uint32_t k) { return k + 1; })},
+        {"random ids", take(5000, [&random](uint32_t) { return random() & 0xFFFF; })},
+        {"ids held twice", take(600, [](uint32_t k) { return k % 300 * 211 & 0xFFFF; })},
+    };
+    constexpr size_t kEntryBytes = 16;
+    constexpr size_t kAllPageHeaders = 256 * 64;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::unique_ptr<CRectObj>> objects;
+        CObList list;
+        for (const WORD id : c.ids) {
+            objects.push_back(std::make_unique<CRectObj>(id, CRect(0, 0, 10, -10)));
+            list.AddTail(objects.back().get());
+        }
+        // The first position of each id, by a walk.
+        const auto firsts = [&list] {
+            std::unordered_map<WORD, POSITION> first;
+            for (POSITION pos = list.GetHeadPosition(); pos; list.GetNext(pos))
+                first.emplace(DrawObjects::GetObjectId(list.GetAt(pos)), pos);
+            return first;
+        };
+        const size_t distinct = firsts().size();
+        const auto matchesAWalk = [&](const CObjectIdIndex& index) {
+            const std::unordered_map<WORD, POSITION> first = firsts();
+            for (uint32_t id = 0; id <= 0xFFFF; ++id) {
+                const auto walked = first.find(WORD(id));
+                if (index.Find(WORD(id), list) != (walked == first.end() ? nullptr : walked->second))
+                    return ::testing::AssertionFailure() << "id " << id;
+            }
+            return ::testing::AssertionSuccess();
+        };
+
+        CObjectIdIndex rebuilt;
+        rebuilt.Rebuild(list);
+        EXPECT_LE(rebuilt.HeldBytes(), kEntryBytes * distinct + kAllPageHeaders);
+        EXPECT_TRUE(matchesAWalk(rebuilt));
+
+        CObjectIdIndex grown;
+        for (POSITION pos = list.GetHeadPosition(); pos; list.GetNext(pos)) {
+            grown.Reserve(list.GetAt(pos));
+            grown.Listed(list.GetAt(pos), pos);
+        }
+        EXPECT_LE(grown.HeldBytes(), 2 * kEntryBytes * distinct + kAllPageHeaders);
+        EXPECT_TRUE(matchesAWalk(grown));
+
+        // Every other object leaves and comes back at the head.
+        for (POSITION pos = list.GetHeadPosition(); pos;) {
+            const POSITION leaving = pos;
+            list.GetNext(pos);
+            if (pos) {
+                list.GetNext(pos);
+                CObject* object = list.GetAt(leaving);
+                grown.Unlisted(object, leaving);
+                list.RemoveAt(leaving);
+                grown.Reserve(object);
+                grown.Listed(object, list.AddHead(object));
+            }
+        }
+        EXPECT_TRUE(matchesAWalk(grown));
+        grown.Clear();
+        EXPECT_EQ(grown.HeldBytes(), 0u);
+    }
 }

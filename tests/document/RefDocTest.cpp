@@ -9,11 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -218,4 +222,157 @@ TEST_F(ReferencedDiagrams, EntriesOfOneFileShareAHiddenDocumentThatKeepsNoRefere
     EXPECT_EQ(DrawingOrder(*hidden(1)).size(), 1u);
     EXPECT_TRUE(hidden(1)->GetRefDocList()->IsEmpty());
     EXPECT_EQ(doc.GetRefDocList()->GetCount(), 4);
+}
+
+// Every name of one file shares its hidden document: paths spelled in other ways, relative to the
+// working folder or not, a symlink and a hard link. Each entry keeps its own number and path and
+// saves them as they were; a file that cannot be read is still reported once for each entry that
+// names it, however it is spelled.
+TEST_F(ReferencedDiagrams, EveryNameOfOneFileSharesItsHiddenDocument)
+{
+    const CString shared = SaveDiagram("shared.zvr", "SHARED", 2);
+    const CString other = SaveDiagram("other.zvr", "OTHER", 1);
+    const std::string folder = m_dir.path().toStdString();
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("sub"));
+    ASSERT_EQ(symlink(ToFileSystemPath(shared).c_str(), (folder + "/symlink.zvr").c_str()), 0);
+    ASSERT_EQ(link(ToFileSystemPath(shared).c_str(), (folder + "/hardlink.zvr").c_str()), 0);
+    ASSERT_EQ(symlink((folder + "/other.zvr").c_str(), (folder + "/other-link.zvr").c_str()), 0);
+    WriteFileBytes(m_dir.filePath("broken.zvr"), std::string("\xE9\x03\x01", 3));
+    const std::vector<std::string> sharedNames = {
+        folder + "/shared.zvr",  "shared.zvr",
+        "./shared.zvr",          ".//shared.zvr",
+        "sub/../shared.zvr",     folder + "/./shared.zvr",
+        folder + "//shared.zvr", folder + "/sub/../shared.zvr",
+        folder + "/symlink.zvr", folder + "/hardlink.zvr",
+    };
+    const std::vector<std::string> otherNames = {folder + "/other.zvr", "./other.zvr", folder + "/other-link.zvr"};
+    const std::vector<std::string> brokenNames = {folder + "/broken.zvr", folder + "/./broken.zvr"};
+
+    // Relative names are read from the working folder.
+    const QString workingFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_dir.path()));
+    std::vector<std::string> stored;
+    const CString referencing = PathIn(m_dir, "main.zvr");
+    {
+        RefTestDoc doc;
+        WORD number = 10;
+        for (const auto* names : {&sharedNames, &otherNames, &brokenNames}) {
+            for (const std::string& name : *names) {
+                doc.AddEntry(++number, FromFileSystemPath(name));
+                stored.push_back(std::to_string(number) + " " + name);
+            }
+        }
+        ASSERT_TRUE(doc.OnSaveDocument(referencing));
+    }
+    RefTestDoc doc;
+    MessageScript script;
+    const BOOL opened = doc.OnOpenDocument(referencing);
+    QDir::setCurrent(workingFolder);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(script.Texts(),
+              std::vector<std::string>({"予期しないファイル形式です。", "予期しないファイル形式です。",
+                                        "参照している構造図のうち 2件の構造図が正常に開けませんでした。"}));
+
+    std::vector<std::string> titles;
+    std::vector<const CBaseDoc*> hidden;
+    for (POSITION pos = doc.GetRefDocList()->GetHeadPosition(); pos;) {
+        const CRefDoc* entry = doc.GetRefDocList()->GetNextRefDoc(pos);
+        titles.push_back(Utf8(entry->GetTitle()));
+        hidden.push_back(entry->GetDocument());
+    }
+    const size_t otherFrom = sharedNames.size();
+    const size_t brokenFrom = otherFrom + otherNames.size();
+    for (size_t i = 0; i < hidden.size(); ++i) {
+        SCOPED_TRACE(stored[i]);
+        const size_t first = i < otherFrom ? 0 : i < brokenFrom ? otherFrom : i;
+        EXPECT_EQ(titles[i], i < otherFrom ? "SHARED" : i < brokenFrom ? "OTHER" : "old");
+        EXPECT_EQ(hidden[i], hidden[first]);
+        EXPECT_EQ(doc.IsRefDocLoaded(WORD(11 + i)), i < brokenFrom);
+    }
+    EXPECT_NE(hidden[0], hidden[otherFrom]);
+    EXPECT_NE(hidden[brokenFrom], hidden[brokenFrom + 1]); // each read, and reported, on its own
+    EXPECT_EQ(DrawingOrder(*hidden[0]).size(), 2u);
+
+    // Saved back with every entry's number and path as it was.
+    doc.SetPathName(referencing, FALSE);
+    ASSERT_TRUE(doc.OnSaveDocument(referencing));
+    TestDoc reread;
+    ASSERT_TRUE(reread.OpenReadOnly(referencing));
+    std::vector<std::string> entries;
+    for (POSITION pos = reread.GetRefDocList()->GetHeadPosition(); pos;) {
+        const CRefDoc* entry = reread.GetRefDocList()->GetNextRefDoc(pos);
+        entries.push_back(std::to_string(entry->GetNumber()) + " " + ToFileSystemPath(entry->GetPath()));
+    }
+    EXPECT_EQ(entries, stored);
+}
+
+// A file put in place of another between two entries that name it is another file, read again
+// into a document of its own: also when it keeps the inode number (rewritten in place), told by
+// its size or by its modification time.
+TEST_F(ReferencedDiagrams, AFileReplacedBetweenTwoEntriesIsReadAgain)
+{
+    const CString path = PathIn(m_dir, "diagram.zvr");
+    const std::string onDisk = ToFileSystemPath(path);
+    const auto setModified = [&](time_t seconds) {
+        const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        return utimensat(AT_FDCWD, onDisk.c_str(), times, 0) == 0;
+    };
+    const auto status = [&] {
+        struct stat info
+        {
+        };
+        EXPECT_EQ(::stat(onDisk.c_str(), &info), 0);
+        return info;
+    };
+    const auto rewriteInPlace = [&] {
+        WriteFileBytes(QString::fromStdString(onDisk), ReadFileBytes(m_dir.filePath("next.zvr")).toStdString());
+    };
+    constexpr time_t kBefore = 1'000'000'000;
+    const struct
+    {
+        const char* what;
+        const char* title;
+        int rects; // of the file put in place
+        std::function<void()> replace;
+    } cases[] = {
+        {"put in its place by a rename", "NEXT", 2,
+         [&] { ASSERT_EQ(std::rename(m_dir.filePath("next.zvr").toStdString().c_str(), onDisk.c_str()), 0); }},
+        {"rewritten in place, another size, the same modification time", "NEXT", 40,
+         [&] {
+             const struct stat before = status();
+             rewriteInPlace();
+             ASSERT_TRUE(setModified(kBefore));
+             EXPECT_EQ(status().st_ino, before.st_ino);
+             EXPECT_NE(status().st_size, before.st_size);
+         }},
+        {"rewritten in place, the same size, another modification time", "OTHER", 4,
+         [&] {
+             const struct stat before = status();
+             rewriteInPlace();
+             ASSERT_TRUE(setModified(kBefore + 1));
+             EXPECT_EQ(status().st_ino, before.st_ino);
+             EXPECT_EQ(status().st_size, before.st_size);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveDiagram("diagram.zvr", "FIRST", 4);
+        ASSERT_TRUE(setModified(kBefore));
+        SaveDiagram("next.zvr", c.title, c.rects);
+
+        CRefDoc first(1, path, CString("old"));
+        CRefDoc second(2, path, CString("old"));
+        CRefDoc::OpenedDiagrams opened;
+        MessageScript script;
+        ASSERT_TRUE(first.Open(path, nullptr, &opened));
+        c.replace();
+        ASSERT_TRUE(second.Open(path, nullptr, &opened));
+        EXPECT_EQ(script.Texts(), std::vector<std::string>());
+        EXPECT_NE(first.GetDocument(), second.GetDocument());
+        EXPECT_EQ(Utf8(first.GetTitle()), "FIRST");
+        EXPECT_EQ(DrawingOrder(*first.GetDocument()).size(), 4u);
+        EXPECT_EQ(Utf8(second.GetTitle()), c.title);
+        EXPECT_EQ(DrawingOrder(*second.GetDocument()).size(), size_t(c.rects));
+        EXPECT_EQ(opened.size(), 2u);
+    }
 }
