@@ -16,7 +16,6 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 
-#include <unordered_set>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CBaseDoc, CDocument)
@@ -179,7 +178,7 @@ BOOL CBaseDoc::RemoveObject(CObject* object)
     return RemoveObjectDeferring(object, nullptr);
 }
 
-BOOL CBaseDoc::RemoveObjectDeferring(CObject* object, std::unordered_set<WORD>* deferredIds)
+BOOL CBaseDoc::RemoveObjectDeferring(CObject* object, ObjectIdSet* deferredIds)
 {
     if (m_objects.IsEmpty())
         return FALSE;
@@ -237,7 +236,7 @@ int CBaseDoc::RemoveObjects(const CObList& objects)
         snapshot.push_back(objects.GetNext(pos));
     // The links to the removed plain objects are let go of in one pass at the end: nothing a
     // removal does in between looks at them.
-    std::unordered_set<WORD> removedIds;
+    ObjectIdSet removedIds;
     m_bUpdateMarksClear = FALSE;
     int removed = 0;
     try {
@@ -331,7 +330,7 @@ void CBaseDoc::CleanUpRemovedDrawObject(WORD removedId)
     }
 }
 
-void CBaseDoc::CleanUpRemovedDrawObjects(const std::unordered_set<WORD>& removedIds)
+void CBaseDoc::CleanUpRemovedDrawObjects(const ObjectIdSet& removedIds)
 {
     if (removedIds.empty())
         return;

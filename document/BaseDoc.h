@@ -9,6 +9,7 @@
 #pragma once
 
 #include "document/FollowIndex.h"
+#include "document/ObjectIdSet.h"
 #include "document/ModelHooks.h"
 #include "document/ObjectIdIndex.h"
 #include "document/RefDocList.h"
@@ -30,7 +31,6 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -644,12 +644,12 @@ private:
     // Clears references to a removed object that is not a modelling object.
     void CleanUpRemovedDrawObject(WORD removedId);
     // The same for all the removed ids at once, in one pass over the list.
-    void CleanUpRemovedDrawObjects(const std::unordered_set<WORD>& removedIds);
+    void CleanUpRemovedDrawObjects(const ObjectIdSet& removedIds);
     // RemoveObject's work. With deferredIds (RemoveObjects) the ids of removed objects that are not
     // modelling objects are gathered there for one clean-up at the end, and the update marks are
     // cleared only when a model clean-up that does not keep them clear ran since they were last
     // cleared.
-    BOOL RemoveObjectDeferring(CObject* object, std::unordered_set<WORD>* deferredIds);
+    BOOL RemoveObjectDeferring(CObject* object, ObjectIdSet* deferredIds);
     // One end of a line follows the move of the object with movedId (BaseDocFollow.cpp).
     void LineEndFollowsMove(CPolyObj* line, BOOL start, WORD movedId, SIZE offset, DWORD extra,
                             const CFollowIndex& index);

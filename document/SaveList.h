@@ -3,11 +3,10 @@
 // services do not reject duplicates; callers that may touch an object twice ask first.
 #pragma once
 
+#include "document/ObjectIdSet.h"
 #include "document/SaveObj.h"
 
 #include "platform/afx/List.h"
-
-#include <unordered_set>
 
 class CSaveList : public CObList
 {
@@ -52,8 +51,8 @@ private:
     // taken off it, and a changed record keeps its object's id when undo swaps its copy: the sets
     // catch up with the records appended since they were last asked and start afresh when records
     // were taken away or rewritten (ForgetIndexedIds).
-    mutable std::unordered_set<WORD> m_changedIds;
-    mutable std::unordered_set<WORD> m_deletedIds;
+    mutable ObjectIdSet m_changedIds;
+    mutable ObjectIdSet m_deletedIds;
     mutable INT_PTR m_nIndexedRecords = 0;
     mutable const CSaveObj* m_pIndexedTail = nullptr;
 };
