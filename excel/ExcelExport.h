@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class CBaseDoc;
@@ -42,6 +43,9 @@ public:
     virtual void SetCountText(const CString& text) = 0;
     // Shows the count that waits, as the rows of a sheet end, before work that sends no count.
     virtual void ShowLastCount() = 0;
+    // Runs the work to its end, the window kept painted meanwhile; rethrows what the work threw.
+    // The work may run on another thread: it must touch no window and no document.
+    virtual void RunAside(const std::function<void()>& work) = 0;
 };
 
 struct ExcelExportOutcome

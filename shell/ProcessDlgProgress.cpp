@@ -5,7 +5,10 @@
 
 #include <QApplication>
 
+#include <chrono>
 #include <exception>
+#include <future>
+#include <system_error>
 
 CProcessDlgProgress::CProcessDlgProgress()
     : m_pacing{[this] { return m_steady.elapsed(); },
@@ -23,7 +26,8 @@ CProcessDlgProgress::~CProcessDlgProgress()
 
 ExcelExportProgress* CProcessDlgProgress::Open(CWnd* parent)
 {
-    Close();
+    if (m_dialog)
+        return this;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_cursor = true;
     m_dialog = std::make_unique<COnProcessDlg>();
@@ -81,6 +85,25 @@ void CProcessDlgProgress::ShowLastCount()
     m_countWaits = false;
     Send(UM_PROCESS_SET_COUNT_TEXT, m_waitingCount);
     RunEvents();
+}
+
+void CProcessDlgProgress::RunAside(const std::function<void()>& work)
+{
+    if (!m_dialog) {
+        work();
+        return;
+    }
+    std::future<void> running;
+    try {
+        running = std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        // No thread to be had: the work runs here, unpainted.
+        work();
+        return;
+    }
+    while (running.wait_for(std::chrono::milliseconds(kAsideInterval)) != std::future_status::ready)
+        RunEvents();
+    running.get();
 }
 
 void CProcessDlgProgress::Send(UINT message, const CString& text)

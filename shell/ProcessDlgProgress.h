@@ -22,6 +22,8 @@ class CProcessDlgProgress : public ExcelExportProgress
 public:
     // The least time between two counts shown, in milliseconds.
     static constexpr qint64 kCountInterval = 100;
+    // The longest time between two showings while work runs aside, in milliseconds.
+    static constexpr int kAsideInterval = 50;
 
     // What paces the dialog: a monotonic clock in milliseconds, and the run of the event loop that
     // lets the dialog paint what it was sent.
@@ -39,7 +41,8 @@ public:
     CProcessDlgProgress& operator=(const CProcessDlgProgress&) = delete;
 
     // Shows the wait cursor and the dialog over the parent; null (cursor restored) when the dialog
-    // cannot be made.
+    // cannot be made. A dialog already open stays as it is: the import that follows the reading of
+    // its workbook goes on in the window the reading opened.
     ExcelExportProgress* Open(CWnd* parent);
     // Shows the last count (not while an exception unwinds), then closes the dialog and restores
     // the cursor; does nothing when not open.
@@ -48,6 +51,10 @@ public:
     void SetPhaseText(const CString& text) override;
     void SetCountText(const CString& text) override;
     void ShowLastCount() override;
+    // With the dialog open, runs the work on a thread of its own and the event loop (user input
+    // left waiting) at least every kAsideInterval ms until it ends, so that the dialog and the
+    // windows under it paint; without, runs it here.
+    void RunAside(const std::function<void()>& work) override;
 
 private:
     // Closes the dialog and restores the cursor without running events.
