@@ -5,7 +5,7 @@
 // cells empty, as the model's items have no type) and, where LibreOffice is installed, of the
 // export saved again by it as .xlsx and .ods, with the process's peak memory (which the model's
 // building and export may set: run one size per process). The export is also read as the import
-// commands read it, aside under the progress dialog, to compare with reading it in place.
+// commands read it, under the progress dialog, to compare with reading it alone.
 #include "bench/support/ModelFill.h"
 #include "bench/support/QtBenchmark.h"
 #include "bench/support/RectangleGridView.h"
@@ -114,8 +114,8 @@ void BM_ReadInterfaceWorkbook(benchmark::State& state)
 }
 BENCHMARK(BM_ReadInterfaceWorkbook)->Apply(ReadSizes);
 
-// As the import commands read it: chosen, read on a thread of its own under the progress dialog,
-// which runs the event loop meanwhile, and the dialog closed.
+// As the import commands read it: chosen, read under the progress dialog, which the reader lets
+// run the event loop about ten times a second, and the dialog closed.
 class ProgressServices : public Services
 {
 public:

@@ -9,7 +9,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class CBaseDoc;
@@ -43,9 +42,9 @@ public:
     virtual void SetCountText(const CString& text) = 0;
     // Shows the count that waits, as the rows of a sheet end, before work that sends no count.
     virtual void ShowLastCount() = 0;
-    // Runs the work to its end, the window kept painted meanwhile; rethrows what the work threw.
-    // The work may run on another thread: it must touch no window and no document.
-    virtual void RunAside(const std::function<void()>& work) = 0;
+    // Called often by work that sends no count (the reading of a workbook): lets the window paint
+    // when it has not for a while.
+    virtual void KeepShowing() = 0;
 };
 
 struct ExcelExportOutcome

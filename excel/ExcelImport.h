@@ -47,8 +47,8 @@ struct ExcelImportWorkbook
 
 namespace ExcelImport {
 
-// Asks for the workbook and reads it whole under the progress window, which paints meanwhile and
-// is left open for the import; null after Cancel, or after closing the window and telling the user
+// Asks for the workbook and reads it whole under the progress window, which keeps painting
+// meanwhile and is left open for the import; null after Cancel, or after closing the window and telling the user
 // why the file cannot be imported (not a workbook, damaged, too large, fewer than two worksheets).
 std::unique_ptr<ExcelImportWorkbook> ChooseWorkbook(ExcelImportServices& services);
 

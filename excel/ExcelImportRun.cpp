@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace excel_import_run_cpp {
@@ -102,7 +103,8 @@ std::unique_ptr<ExcelImportWorkbook> ChooseWorkbook(ExcelImportServices& service
         return nullptr;
     auto workbook = std::make_unique<ExcelImportWorkbook>();
     workbook->path = path;
-    // The window is up before the reading starts, and paints while the workbook is read aside.
+    // The window is up before the reading starts, and it and the windows under it paint while the
+    // workbook is read.
     ExcelExportProgress* progress = services.OpenProgress();
     workbook->progress.reset(&services);
     const auto refuse = [&workbook](const CString& text) {
@@ -111,13 +113,12 @@ std::unique_ptr<ExcelImportWorkbook> ChooseWorkbook(ExcelImportServices& service
         return nullptr;
     };
     try {
-        const auto read = [&book = workbook->book, &path] { book = SheetWorkbook::Open(path); };
+        std::function<void()> tick;
         if (progress) {
             progress->SetPhaseText(CString(u8"ﾜｰｸﾌﾞｯｸの読込み中..."));
-            progress->RunAside(read);
-        } else {
-            read();
+            tick = [progress] { progress->KeepShowing(); };
         }
+        workbook->book = SheetWorkbook::Open(path, tick);
     } catch (const SheetError& e) {
         return refuse(e.Message());
     }

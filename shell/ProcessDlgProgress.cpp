@@ -5,10 +5,7 @@
 
 #include <QApplication>
 
-#include <chrono>
 #include <exception>
-#include <future>
-#include <system_error>
 
 CProcessDlgProgress::CProcessDlgProgress()
     : m_pacing{[this] { return m_steady.elapsed(); },
@@ -87,23 +84,10 @@ void CProcessDlgProgress::ShowLastCount()
     RunEvents();
 }
 
-void CProcessDlgProgress::RunAside(const std::function<void()>& work)
+void CProcessDlgProgress::KeepShowing()
 {
-    if (!m_dialog) {
-        work();
-        return;
-    }
-    std::future<void> running;
-    try {
-        running = std::async(std::launch::async, work);
-    } catch (const std::system_error&) {
-        // No thread to be had: the work runs here, unpainted.
-        work();
-        return;
-    }
-    while (running.wait_for(std::chrono::milliseconds(kAsideInterval)) != std::future_status::ready)
+    if (m_dialog && (!m_shown || m_pacing.clock() - m_shownAt >= kCountInterval))
         RunEvents();
-    running.get();
 }
 
 void CProcessDlgProgress::Send(UINT message, const CString& text)

@@ -22,8 +22,6 @@ class CProcessDlgProgress : public ExcelExportProgress
 public:
     // The least time between two counts shown, in milliseconds.
     static constexpr qint64 kCountInterval = 100;
-    // The longest time between two showings while work runs aside, in milliseconds.
-    static constexpr int kAsideInterval = 50;
 
     // What paces the dialog: a monotonic clock in milliseconds, and the run of the event loop that
     // lets the dialog paint what it was sent.
@@ -51,10 +49,9 @@ public:
     void SetPhaseText(const CString& text) override;
     void SetCountText(const CString& text) override;
     void ShowLastCount() override;
-    // With the dialog open, runs the work on a thread of its own and the event loop (user input
-    // left waiting) at least every kAsideInterval ms until it ends, so that the dialog and the
-    // windows under it paint; without, runs it here.
-    void RunAside(const std::function<void()>& work) override;
+    // Runs the event loop when nothing has shown for kCountInterval, so that the dialog and the
+    // windows under it paint while work that sends no count goes on.
+    void KeepShowing() override;
 
 private:
     // Closes the dialog and restores the cursor without running events.

@@ -3,7 +3,7 @@
 // dialog closes, a phase always shows, and the event loop runs only when something shows, never
 // from the destructor or while an exception unwinds. The imports show each sheet's last count
 // before they go on to the next sheet or to their ending work, and read their workbook under the
-// dialog, which keeps showing while work runs aside.
+// dialog, which keeps showing while the workbook is read.
 #include "document/UndoStep.h"
 #include "excel/ExcelExport.h"
 #include "excel/ExcelImport.h"
@@ -26,13 +26,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace process_dlg_progress_test {
@@ -72,14 +69,9 @@ class PacedProgress : public ::testing::Test
 {
 protected:
     qint64 now = 0;
-    // The dialog's lines each time the event loop runs, and how often it ran, for work aside to see.
+    // The dialog's lines each time the event loop runs.
     std::vector<Lines> shown;
-    std::atomic<int> runs = 0;
-    CProcessDlgProgress progress{{[this] { return now; },
-                                  [this] {
-                                      shown.push_back(OpenDialogLines());
-                                      ++runs;
-                                  }}};
+    CProcessDlgProgress progress{{[this] { return now; }, [this] { shown.push_back(OpenDialogLines()); }}};
 };
 
 TEST_F(PacedProgress, CountsShowTenTimesASecondAndTheLastOneBeforeEachPhaseAndTheClose)
@@ -131,32 +123,21 @@ TEST_F(PacedProgress, WithoutADialogNothingIsShownAndTheEventLoopNeverRuns)
     EXPECT_TRUE(shown.empty());
 }
 
-// Work run aside goes on while the dialog keeps showing (the work here ends only after the dialog
-// has shown three more times, so it cannot have run on the thread that shows it), and what it
-// throws comes back; without a dialog it runs in place.
-TEST_F(PacedProgress, WorkRunAsideEndsWhileTheDialogKeepsShowingAndHandsBackWhatItThrew)
+// Work that sends no count (the reading of a workbook) keeps the dialog showing about ten times a
+// second, however often it asks; without a dialog nothing shows.
+TEST_F(PacedProgress, WorkThatSendsNoCountKeepsTheDialogShowingTenTimesASecond)
 {
-    const auto waitForThreeShowings = [this] {
-        const int until = runs + 3;
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (runs < until && std::chrono::steady_clock::now() < giveUp)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return std::this_thread::get_id();
-    };
-    std::thread::id workedOn;
-    progress.RunAside([&] { workedOn = std::this_thread::get_id(); });
-    EXPECT_EQ(workedOn, std::this_thread::get_id());
+    progress.KeepShowing();
     EXPECT_TRUE(shown.empty());
-
     ASSERT_NE(progress.Open(nullptr), nullptr);
     progress.SetPhaseText("reading");
-    const int before = runs;
-    progress.RunAside([&] { workedOn = waitForThreeShowings(); });
-    EXPECT_NE(workedOn, std::this_thread::get_id());
-    EXPECT_GE(runs, before + 3);
+    for (int n = 1; n <= 10000; ++n) { // 5 s of the run's clock
+        now += n % 2;
+        progress.KeepShowing();
+    }
+    EXPECT_GE(shown.size(), 1u + 49u);
+    EXPECT_LE(shown.size(), 1u + 51u);
     EXPECT_EQ(shown.back(), (Lines{"reading", ""}));
-    EXPECT_THROW(progress.RunAside([] { throw std::runtime_error("damaged"); }), std::runtime_error);
-    EXPECT_EQ(OpenDialogLines(), (Lines{"reading", ""}));
     progress.Close();
 }
 
@@ -348,8 +329,8 @@ protected:
     }
     ~ChosenWorkbook() override { CFileDialog::SetHook(m_previousFiles); }
 
-    // The frames shown, each once however often it showed in a row (the reading shows its own
-    // frame as often as it lasts).
+    // The frames shown, each once however often it showed in a row (the reading shows its frame
+    // as often as it lasts).
     std::vector<Frame> Changes() const
     {
         std::vector<Frame> changes;
