@@ -48,8 +48,9 @@ struct ExcelImportWorkbook
 namespace ExcelImport {
 
 // Asks for the workbook and reads it whole under the progress window, which keeps painting
-// meanwhile and is left open for the import; null after Cancel, or after closing the window and telling the user
-// why the file cannot be imported (not a workbook, damaged, too large, fewer than two worksheets).
+// meanwhile and is left open for the import; null after Cancel, or after closing the window and
+// telling the user why the file cannot be imported (not a workbook, damaged, too large, fewer than
+// two worksheets).
 std::unique_ptr<ExcelImportWorkbook> ChooseWorkbook(ExcelImportServices& services);
 
 // Builds the files of the workbook's first sheet and their items from its second into the
