@@ -4,7 +4,8 @@
 // for 1,000 to 16,000 files, of the export itself, of the physical update export (its data-type
 // cells empty, as the model's items have no type) and, where LibreOffice is installed, of the
 // export saved again by it as .xlsx and .ods, with the process's peak memory (which the model's
-// building and export may set: run one size per process).
+// building and export may set: run one size per process). The export is also read as the import
+// commands read it, under the progress dialog, to compare with reading it alone.
 #include "bench/support/ModelFill.h"
 #include "bench/support/QtBenchmark.h"
 #include "bench/support/RectangleGridView.h"
@@ -14,7 +15,9 @@
 #include "model/DataModelClasses.h"
 #include "model/ExcelExportContext.h"
 #include "platform/afx/MessageSink.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/UserMessages.h"
+#include "shell/ProcessDlgProgress.h"
 #include "view/ExcelImportViewServices.h"
 
 #include <QApplication>
@@ -110,6 +113,39 @@ void BM_ReadInterfaceWorkbook(benchmark::State& state)
     ReadWorkbook(state, exported.workbook.path);
 }
 BENCHMARK(BM_ReadInterfaceWorkbook)->Apply(ReadSizes);
+
+// As the import commands read it: chosen, read under the progress dialog, which the reader lets
+// run the event loop about ten times a second, and the dialog closed.
+class ProgressServices : public Services
+{
+public:
+    explicit ProgressServices(const QString& path)
+        : m_previousFiles(CFileDialog::SetHook([path](CFileDialog& dialog) {
+              dialog.m_strFileName = FromQString(path);
+              return IDOK;
+          }))
+    {
+    }
+    ~ProgressServices() override { CFileDialog::SetHook(m_previousFiles); }
+    ProgressServices(const ProgressServices&) = delete;
+    ProgressServices& operator=(const ProgressServices&) = delete;
+    ExcelExportProgress* OpenProgress() override { return m_progress.Open(nullptr); }
+    void CloseProgress() override { m_progress.Close(); }
+
+private:
+    CFileDialog::Hook m_previousFiles;
+    CProcessDlgProgress m_progress;
+};
+
+void BM_ReadInterfaceWorkbookUnderProgress(benchmark::State& state)
+{
+    Exported exported(int(state.range(0)));
+    ProgressServices services(exported.workbook.path);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExcelImport::ChooseWorkbook(services).get());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReadInterfaceWorkbookUnderProgress)->Apply(ReadSizes);
 
 void BM_ReadPhysicalUpdateWorkbook(benchmark::State& state)
 {

@@ -102,7 +102,8 @@ double PeakMegabytes()
 long long OpenAndImport(const QString& path, const Import& import, Services& services, std::string& outcome,
                         double& slowestOpen)
 {
-    ExcelImportWorkbook workbook{path, nullptr};
+    ExcelImportWorkbook workbook;
+    workbook.path = path;
     QElapsedTimer timer;
     timer.start();
     try {

@@ -42,6 +42,9 @@ public:
     virtual void SetCountText(const CString& text) = 0;
     // Shows the count that waits, as the rows of a sheet end, before work that sends no count.
     virtual void ShowLastCount() = 0;
+    // Called often by work that sends no count (the reading of a workbook): lets the window paint
+    // when it has not for a while.
+    virtual void KeepShowing() = 0;
 };
 
 struct ExcelExportOutcome

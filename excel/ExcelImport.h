@@ -24,6 +24,7 @@ public:
     virtual const CBoxStyleList* GetFileTypes() const = 0;
     virtual const CDataTypeList* GetDataTypes() const = 0;
     // Shows the progress window with the wait cursor (null when it could not be made) and closes it.
+    // While it is open, opening it again hands back the same window.
     virtual ExcelExportProgress* OpenProgress() = 0;
     virtual void CloseProgress() = 0;
     // The workbook last exported or imported in this run, proposed by the next import.
@@ -31,17 +32,25 @@ public:
     virtual void SetLastWorkbook(const QString& path) = 0;
 };
 
-// A workbook chosen and read for an import.
+// A workbook chosen and read for an import. The progress window its reading opened stays up for the
+// import, which closes it; at the latest it closes with the workbook.
 struct ExcelImportWorkbook
 {
+    struct ProgressCloser
+    {
+        void operator()(ExcelImportServices* services) const { services->CloseProgress(); }
+    };
     QString path;
     std::unique_ptr<SheetWorkbook> book;
+    std::unique_ptr<ExcelImportServices, ProgressCloser> progress;
 };
 
 namespace ExcelImport {
 
-// Asks for the workbook and reads it whole; null after Cancel, or after telling the user why the
-// file cannot be imported (not a workbook, damaged, too large, fewer than two worksheets).
+// Asks for the workbook and reads it whole under the progress window, which keeps painting
+// meanwhile and is left open for the import; null after Cancel, or after closing the window and
+// telling the user why the file cannot be imported (not a workbook, damaged, too large, fewer than
+// two worksheets).
 std::unique_ptr<ExcelImportWorkbook> ChooseWorkbook(ExcelImportServices& services);
 
 // Builds the files of the workbook's first sheet and their items from its second into the

@@ -4,24 +4,28 @@
 #include "platform/sheet/SheetError.h"
 #include "platform/ui/FileDialog.h"
 
-#include <QApplication>
-#include <QFileInfo>
+#include <QString>
+
+#include <functional>
+#include <memory>
 
 namespace excel_import_run_cpp {
-
-// The wait cursor while a chosen workbook is read, before any progress window exists.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 CString FileRefusal(const QString& path, const char8_t* reason)
 {
     return CString(u8"ﾌｧｲﾙ \"") + FromQString(path) + CString(u8"\" は") + CString(reason);
+}
+
+// The workbook the user chose, empty after Cancel; the dialog is gone when this returns.
+QString AskForWorkbook(const ExcelImportServices& services)
+{
+    CFileDialog files(TRUE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
+    files.m_filters = {{CString(u8"ﾜｰｸﾌﾞｯｸ (*.xlsx;*.ods)"), "*.xlsx *.ods"}, {CString(u8"すべてのﾌｧｲﾙ (*.*)"), "*.*"}};
+    files.m_strTitle = CString(u8"ｲﾝﾎﾟｰﾄするﾜｰｸﾌﾞｯｸ");
+    const QString last = services.GetLastWorkbook();
+    if (!last.isEmpty())
+        files.m_strFileName = FromQString(last);
+    return files.DoModal() == IDOK ? ToQString(files.GetPathName()) : QString();
 }
 
 } // namespace excel_import_run_cpp
@@ -94,31 +98,35 @@ namespace ExcelImport {
 std::unique_ptr<ExcelImportWorkbook> ChooseWorkbook(ExcelImportServices& services)
 {
     using namespace excel_import_run_cpp;
-    CFileDialog files(TRUE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
-    files.m_filters = {{CString(u8"ﾜｰｸﾌﾞｯｸ (*.xlsx;*.ods)"), "*.xlsx *.ods"}, {CString(u8"すべてのﾌｧｲﾙ (*.*)"), "*.*"}};
-    files.m_strTitle = CString(u8"ｲﾝﾎﾟｰﾄするﾜｰｸﾌﾞｯｸ");
-    const QString last = services.GetLastWorkbook();
-    if (!last.isEmpty())
-        files.m_strFileName = FromQString(last);
-    if (files.DoModal() != IDOK)
+    const QString path = AskForWorkbook(services);
+    if (path.isEmpty())
         return nullptr;
     auto workbook = std::make_unique<ExcelImportWorkbook>();
-    workbook->path = ToQString(files.GetPathName());
-    try {
-        WaitCursor wait;
-        workbook->book = SheetWorkbook::Open(workbook->path);
-    } catch (const SheetError& e) {
-        AfxMessageBox(e.Message(), MB_OK | MB_ICONEXCLAMATION);
+    workbook->path = path;
+    // The window is up before the reading starts, and it and the windows under it paint while the
+    // workbook is read.
+    ExcelExportProgress* progress = services.OpenProgress();
+    workbook->progress.reset(&services);
+    const auto refuse = [&workbook](const CString& text) {
+        workbook.reset();
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
         return nullptr;
+    };
+    try {
+        std::function<void()> tick;
+        if (progress) {
+            progress->SetPhaseText(CString(u8"ﾜｰｸﾌﾞｯｸの読込み中..."));
+            tick = [progress] { progress->KeepShowing(); };
+        }
+        workbook->book = SheetWorkbook::Open(path, tick);
+    } catch (const SheetError& e) {
+        return refuse(e.Message());
     }
     // The rows are on the first two worksheets; a workbook with one has nothing to import from.
-    if (workbook->book->SheetCount() < 2) {
-        AfxMessageBox(FileRefusal(workbook->path, u8"ﾜｰｸｼｰﾄが1枚しかないためｲﾝﾎﾟｰﾄできません。"
-                                                  u8"1枚目に概念ﾌｧｲﾙ、2枚目に所属ﾃﾞｰﾀ項目のｼｰﾄが必要です。"),
-                      MB_OK | MB_ICONEXCLAMATION);
-        return nullptr;
-    }
-    services.SetLastWorkbook(workbook->path);
+    if (workbook->book->SheetCount() < 2)
+        return refuse(FileRefusal(path, u8"ﾜｰｸｼｰﾄが1枚しかないためｲﾝﾎﾟｰﾄできません。"
+                                        u8"1枚目に概念ﾌｧｲﾙ、2枚目に所属ﾃﾞｰﾀ項目のｼｰﾄが必要です。"));
+    services.SetLastWorkbook(path);
     return workbook;
 }
 

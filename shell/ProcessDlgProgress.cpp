@@ -23,7 +23,8 @@ CProcessDlgProgress::~CProcessDlgProgress()
 
 ExcelExportProgress* CProcessDlgProgress::Open(CWnd* parent)
 {
-    Close();
+    if (m_dialog)
+        return this;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_cursor = true;
     m_dialog = std::make_unique<COnProcessDlg>();
@@ -81,6 +82,12 @@ void CProcessDlgProgress::ShowLastCount()
     m_countWaits = false;
     Send(UM_PROCESS_SET_COUNT_TEXT, m_waitingCount);
     RunEvents();
+}
+
+void CProcessDlgProgress::KeepShowing()
+{
+    if (m_dialog && (!m_shown || m_pacing.clock() - m_shownAt >= kCountInterval))
+        RunEvents();
 }
 
 void CProcessDlgProgress::Send(UINT message, const CString& text)

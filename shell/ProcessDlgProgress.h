@@ -39,7 +39,8 @@ public:
     CProcessDlgProgress& operator=(const CProcessDlgProgress&) = delete;
 
     // Shows the wait cursor and the dialog over the parent; null (cursor restored) when the dialog
-    // cannot be made.
+    // cannot be made. A dialog already open stays as it is: the import that follows the reading of
+    // its workbook goes on in the window the reading opened.
     ExcelExportProgress* Open(CWnd* parent);
     // Shows the last count (not while an exception unwinds), then closes the dialog and restores
     // the cursor; does nothing when not open.
@@ -48,6 +49,9 @@ public:
     void SetPhaseText(const CString& text) override;
     void SetCountText(const CString& text) override;
     void ShowLastCount() override;
+    // Runs the event loop when nothing has shown for kCountInterval, so that the dialog and the
+    // windows under it paint while work that sends no count goes on.
+    void KeepShowing() override;
 
 private:
     // Closes the dialog and restores the cursor without running events.

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -123,8 +124,10 @@ public:
     void SaveAs(const QString& path) const;
 
     // Reads a whole .xlsx or .ods workbook, or nothing: throws SheetError for a file that is not a
-    // workbook, is damaged or is too large. Formula cells give their cached results.
-    static std::unique_ptr<SheetWorkbook> Open(const QString& path);
+    // workbook, is damaged or is too large. Formula cells give their cached results. The tick, when
+    // given, is called on this thread every few thousand nodes of the XML as it is read, so that a
+    // window can keep painting meanwhile.
+    static std::unique_ptr<SheetWorkbook> Open(const QString& path, const std::function<void()>& tick = {});
 
 private:
     std::deque<SheetWorksheet> m_sheets;

@@ -301,13 +301,20 @@ std::tuple<int, int, int, int> ReferenceArea(std::string_view reference)
     return {top, left, bottom, right};
 }
 
-ReadBudget::ReadBudget() : m_allowedSteps(guards::kBaseSteps), m_allowedBytes(guards::kBaseBytes) {}
+ReadBudget::ReadBudget(std::function<void()> tick)
+    : m_tick(std::move(tick)), m_allowedSteps(guards::kBaseSteps), m_allowedBytes(guards::kBaseBytes)
+{
+}
 
 void ReadBudget::Step(std::uint64_t partBytes, long long steps)
 {
     m_steps += steps;
     if (m_steps > m_allowedSteps || m_partsBytes + partBytes > m_allowedBytes)
         TooLarge();
+    if (m_tick && m_steps >= m_nextTick) {
+        m_nextTick = m_steps + kStepsPerTick;
+        m_tick();
+    }
 }
 
 void ReadBudget::EndPart(std::uint64_t partBytes)

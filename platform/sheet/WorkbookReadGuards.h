@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,7 +98,8 @@ private:
 class ReadBudget
 {
 public:
-    ReadBudget();
+    // The tick, when given, is called every kStepsPerTick steps, between two nodes of the XML.
+    explicit ReadBudget(std::function<void()> tick = {});
     // Steps of the XML reader (a node and the work on its names), with the bytes of the part
     // unpacked by then.
     void Step(std::uint64_t partBytes, long long steps);
@@ -111,9 +113,13 @@ public:
     // A row without a cell that is padding (see XlsxSheet) costs what a row of a few cells costs.
     void SpendEmptyRow();
 
+    static constexpr long long kStepsPerTick = 8192;
+
 private:
     void Spend(long long steps);
 
+    std::function<void()> m_tick;
+    long long m_nextTick = kStepsPerTick;
     long long m_steps = 0, m_allowedSteps;
     std::uint64_t m_partsBytes = 0, m_allowedBytes;
 };

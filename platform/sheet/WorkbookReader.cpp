@@ -21,6 +21,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -170,9 +171,9 @@ bool HoldsOldWorkbook(const CompoundFileReader& compound)
     throw Refused{why, {}};
 }
 
-std::unique_ptr<SheetWorkbook> ReadXlsx(const ZipPackage& zip)
+std::unique_ptr<SheetWorkbook> ReadXlsx(const ZipPackage& zip, const std::function<void()>& tick)
 {
-    ReadBudget budget;
+    ReadBudget budget(tick);
     CellBudget cells;
     const XlsxPackage package = XlsxPackage::Find(zip, budget);
     XlsxStrings strings;
@@ -187,16 +188,16 @@ std::unique_ptr<SheetWorkbook> ReadXlsx(const ZipPackage& zip)
     return book;
 }
 
-std::unique_ptr<SheetWorkbook> ReadOds(const ZipPackage& zip)
+std::unique_ptr<SheetWorkbook> ReadOds(const ZipPackage& zip, const std::function<void()>& tick)
 {
-    ReadBudget budget;
+    ReadBudget budget(tick);
     const ZipPackage::Entry& content = OdsPackage::Content(zip, budget);
     auto book = std::make_unique<SheetWorkbook>(0);
     ReadOdsContent(zip, content, *book, budget);
     return book;
 }
 
-std::unique_ptr<SheetWorkbook> ReadWorkbook(const QString& path)
+std::unique_ptr<SheetWorkbook> ReadWorkbook(const QString& path, const std::function<void()>& tick)
 {
     const QByteArray bytes = ReadFileBytes(path);
     if (CompoundFileReader::IsCompoundFile(bytes))
@@ -204,7 +205,7 @@ std::unique_ptr<SheetWorkbook> ReadWorkbook(const QString& path)
     const auto zip = ZipPackage::Open(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!zip)
         throw Refused{Refusal::NotWorkbook, {}};
-    std::unique_ptr<SheetWorkbook> book = XlsxPackage::IsPackage(*zip) ? ReadXlsx(*zip) : ReadOds(*zip);
+    std::unique_ptr<SheetWorkbook> book = XlsxPackage::IsPackage(*zip) ? ReadXlsx(*zip, tick) : ReadOds(*zip, tick);
     // A workbook always has a sheet.
     if (book->SheetCount() == 0)
         Damage("シートがありません");
@@ -213,14 +214,14 @@ std::unique_ptr<SheetWorkbook> ReadWorkbook(const QString& path)
 
 } // namespace workbook_reader_cpp
 
-std::unique_ptr<SheetWorkbook> SheetWorkbook::Open(const QString& path)
+std::unique_ptr<SheetWorkbook> SheetWorkbook::Open(const QString& path, const std::function<void()>& tick)
 {
     using namespace workbook_reader_cpp;
     // Every failure ends in the reader's refusal, whatever threw: the refusal is prepared before
     // reading, as building it may fail when memory has run out.
     const SheetError prepared = PrepareRefusal(path);
     try {
-        return ReadWorkbook(path);
+        return ReadWorkbook(path, tick);
     } catch (const Refused& refused) {
         throw Refuse(path, refused.why, refused.detail.c_str(), prepared);
     } catch (const std::bad_alloc&) {

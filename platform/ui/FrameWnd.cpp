@@ -6,12 +6,15 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QRect>
+#include <QSize>
 #include <QThread>
 #include <QMainWindow>
 #include <QMenu>
@@ -63,7 +66,13 @@ const MessageMap* CFrameWnd::GetMessageMap() const
 QWidget* CFrameWnd::CreateFrameWidget(CWnd* parent)
 {
     auto* window = new FrameWndImpl::FrameMainWindow(parent ? parent->GetSafeHwnd() : nullptr);
-    window->resize(1024, 768);
+    // A 1024 x 768 client area, less where the screen has no room for it with the frame.
+    QSize size(1024, 768);
+    if (!parent)
+        size = ScreenFit::FitClient(QRect(window->pos(), size), ScreenFit::kUnknownFrame,
+                                    ScreenFit::AvailableAreaAt(window->pos()))
+                   .size();
+    window->resize(size);
     return window;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/VirtualKeys.h"
 
 #include <QAbstractButton>
@@ -736,7 +737,11 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
     if (!w || !placement)
         return FALSE;
     const RECT& r = placement->rcNormalPosition;
-    w->setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    QRect normal(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    // A placement kept from a larger screen, or from one no longer there, comes back onto a screen.
+    if (w->isWindow())
+        normal = ScreenFit::FitClient(normal, ScreenFit::FrameOf(*w), ScreenFit::AvailableAreaAt(normal.center()));
+    w->setGeometry(normal);
     ShowWindow(int(placement->showCmd));
     return TRUE;
 }

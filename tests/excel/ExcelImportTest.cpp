@@ -309,7 +309,8 @@ TEST_F(ExcelImportTest, RowsOfOneFileApartAreJoinedAndUnknownFilesAreListedOnce)
 }
 
 // A chosen workbook that cannot be read is refused with the file's name and what is wrong with it,
-// in Japanese, before any import begins: nothing is opened and the workbook is not remembered.
+// in Japanese, before any import begins: the progress window the reading opened is closed again
+// and the workbook is not remembered.
 TEST_F(ExcelImportTest, AChosenWorkbookThatCannotBeReadIsRefusedForWhatIsWrongBeforeAnythingChanges)
 {
     namespace hm = hand_made_workbooks;
@@ -338,14 +339,16 @@ TEST_F(ExcelImportTest, AChosenWorkbookThatCannotBeReadIsRefusedForWhatIsWrongBe
             return IDOK;
         });
         MessageScript script;
+        services.opened = services.closed = 0;
         EXPECT_EQ(ExcelImport::ChooseWorkbook(services), nullptr) << c.name;
+        EXPECT_EQ(services.opened, 1) << c.name;
+        EXPECT_EQ(services.closed, 1) << c.name;
         CFileDialog::SetHook(previous);
         ASSERT_EQ(script.Messages().size(), 1u) << c.name;
         EXPECT_EQ(script.Texts()[0], U(u8"ﾌｧｲﾙ \"") + path.toStdString() + U(c.says)) << c.name;
         EXPECT_EQ(script.Messages()[0].type, UINT(MB_OK | MB_ICONEXCLAMATION)) << c.name;
     }
     EXPECT_EQ(services.last, "/earlier/workbook.xlsx");
-    EXPECT_EQ(services.opened, 0);
 }
 
 TEST_F(ExcelImportTest, AnImportThatCannotFinishLeavesTheNewDocumentEmpty)

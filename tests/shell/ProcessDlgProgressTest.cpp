@@ -2,12 +2,16 @@
 // row shows about ten times a second, the last count always shows before the phase changes or the
 // dialog closes, a phase always shows, and the event loop runs only when something shows, never
 // from the destructor or while an exception unwinds. The imports show each sheet's last count
-// before they go on to the next sheet or to their ending work.
+// before they go on to the next sheet or to their ending work, and read their workbook under the
+// dialog, which keeps showing while the workbook is read.
 #include "document/UndoStep.h"
 #include "excel/ExcelExport.h"
 #include "excel/ExcelImport.h"
 #include "model/ExcelExportContext.h"
+#include "platform/afx/MessageSink.h"
 #include "platform/afx/String.h"
+#include "platform/sheet/Workbook.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/Wnd.h"
 #include "shell/OnProcessDlg.h"
 #include "shell/ProcessDlgProgress.h"
@@ -16,6 +20,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -116,6 +121,24 @@ TEST_F(PacedProgress, WithoutADialogNothingIsShownAndTheEventLoopNeverRuns)
     progress.ShowLastCount();
     progress.Close();
     EXPECT_TRUE(shown.empty());
+}
+
+// Work that sends no count (the reading of a workbook) keeps the dialog showing about ten times a
+// second, however often it asks; without a dialog nothing shows.
+TEST_F(PacedProgress, WorkThatSendsNoCountKeepsTheDialogShowingTenTimesASecond)
+{
+    progress.KeepShowing();
+    EXPECT_TRUE(shown.empty());
+    ASSERT_NE(progress.Open(nullptr), nullptr);
+    progress.SetPhaseText("reading");
+    for (int n = 1; n <= 10000; ++n) { // 5 s of the run's clock
+        now += n % 2;
+        progress.KeepShowing();
+    }
+    EXPECT_GE(shown.size(), 1u + 49u);
+    EXPECT_LE(shown.size(), 1u + 51u);
+    EXPECT_EQ(shown.back(), (Lines{"reading", ""}));
+    progress.Close();
 }
 
 // Takes the events of one type posted to it.
@@ -288,6 +311,125 @@ TEST_F(RunProgress, EachSheetsLastCountShowsBeforeTheNextSheetAndBeforeTheImport
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(OpenDialogLines(), Lines{});
         filled = nullptr;
+    }
+}
+
+// The workbook chosen in the file dialog is read under the progress window, which says so before
+// the reading starts and stays up for the import; a workbook refused closes it before the refusal
+// shows, and so does the end of the import before its message.
+class ChosenWorkbook : public RunProgress
+{
+protected:
+    ChosenWorkbook()
+        : m_previousFiles(CFileDialog::SetHook([this](CFileDialog& dialog) {
+              dialog.m_strFileName = FromQString(path);
+              return IDOK;
+          }))
+    {
+    }
+    ~ChosenWorkbook() override { CFileDialog::SetHook(m_previousFiles); }
+
+    // The frames shown, each once however often it showed in a row (the reading shows its frame
+    // as often as it lasts).
+    std::vector<Frame> Changes() const
+    {
+        std::vector<Frame> changes;
+        for (const Frame& frame : shown)
+            if (changes.empty() || !(changes.back() == frame))
+                changes.push_back(frame);
+        return changes;
+    }
+
+    // A message as it shows: its text, the dialog's lines then, and how many frames showed before.
+    struct Message
+    {
+        std::string text;
+        Lines dialog;
+        size_t after = 0;
+        bool operator==(const Message&) const = default;
+        friend void PrintTo(const Message& message, std::ostream* out)
+        {
+            *out << message.text << " over ";
+            PrintTo(message.dialog, out);
+            *out << " after " << message.after;
+        }
+    };
+    // Records each message, then hands it to the script.
+    void WatchMessages()
+    {
+        m_previousSink = SetMessageSink([this](const CString& text, UINT type, UINT help) {
+            messages.push_back({Utf8(text), OpenDialogLines(), shown.size()});
+            return m_previousSink(text, type, help);
+        });
+    }
+
+    static inline const std::string reading = "ﾜｰｸﾌﾞｯｸの読込み中...";
+    QString path;
+    std::vector<Message> messages;
+
+private:
+    CFileDialog::Hook m_previousFiles;
+    MessageSink m_previousSink;
+};
+
+TEST_F(ChosenWorkbook, TheProgressWindowSaysTheWorkbookIsReadBeforeTheImportGoesOnInIt)
+{
+    path = Export(ExcelExportOptions::kConceptUpdate, 4, 9).path;
+    model.doc.SetModifiedFlag(FALSE);
+    filled = &model.doc;
+    MessageScript script;
+    WatchMessages();
+    auto workbook = ExcelImport::ChooseWorkbook(*this);
+    ASSERT_NE(workbook, nullptr);
+    EXPECT_EQ(Changes(), (std::vector<Frame>{{{reading, ""}}}));
+    EXPECT_EQ(OpenDialogLines(), (Lines{reading, ""}));
+    {
+        CUndoStep step(&model.doc);
+        EXPECT_TRUE(ExcelImport::ImportConceptAttributeSheet(model.doc, *workbook, *this));
+    }
+    const std::string files = "概念ﾌｧｲﾙ ｼｰﾄのｲﾝﾎﾟｰﾄ中...", items = "所属ﾃﾞｰﾀ項目ｼｰﾄのｲﾝﾎﾟｰﾄ中...";
+    EXPECT_EQ(Changes(), (std::vector<Frame>{{{reading, ""}},
+                                             {{"Excelからの概念属性更新形式ｼｰﾄ ｲﾝﾎﾟｰﾄ準備中...", ""}},
+                                             {{files, ""}},
+                                             {{files, "Excelｲﾝﾎﾟｰﾄ処理件数 : 3"}},
+                                             {{items, ""}},
+                                             {{items, "Excelｲﾝﾎﾟｰﾄ処理件数 : 6"}}}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].dialog, Lines{});
+    EXPECT_EQ(messages[0].after, shown.size());
+    workbook.reset();
+    EXPECT_EQ(OpenDialogLines(), Lines{});
+    filled = nullptr;
+}
+
+TEST_F(ChosenWorkbook, AWorkbookRefusedClosesTheProgressWindowBeforeTheRefusalShows)
+{
+    const QString damaged = dir.filePath("damaged.xlsx"), oneSheet = dir.filePath("one.xlsx");
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("PK not a workbook") > 0);
+    file.close();
+    SheetWorkbook(1).SaveAs(oneSheet);
+    const struct
+    {
+        QString path;
+        const char* says;
+    } cases[] = {
+        {damaged, "\" はﾜｰｸﾌﾞｯｸ(.xlsx, .ods)ではありません。"},
+        {oneSheet, "\" はﾜｰｸｼｰﾄが1枚しかないためｲﾝﾎﾟｰﾄできません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        path = c.path;
+        shown.clear();
+        messages.clear();
+        MessageScript script;
+        WatchMessages();
+        EXPECT_EQ(ExcelImport::ChooseWorkbook(*this), nullptr);
+        EXPECT_EQ(Changes(), (std::vector<Frame>{{{reading, ""}}}));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text.rfind("ﾌｧｲﾙ \"" + c.path.toStdString() + c.says, 0), 0u) << messages[0].text;
+        EXPECT_EQ(messages[0].dialog, Lines{});
+        EXPECT_EQ(messages[0].after, shown.size());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/sheet/SheetError.h"
 #include "platform/sheet/Workbook.h"
+#include "platform/sheet/WorkbookReadGuards.h"
 
 #include <QDir>
 #include <QFile>
@@ -374,6 +375,47 @@ TEST(Workbook, TruthValuesAndNumbersReadAsTheyShow)
                    {0.1 + 0.2, "0.30000000000000004"}};
     for (const auto& n : numbers)
         EXPECT_EQ(SheetNumberText(n.number), n.text) << n.number;
+}
+
+// A window can keep painting while a large workbook is read: the reader ticks every few thousand
+// nodes of the XML, of an .xlsx and of an .ods alike, and reads the same cells with a tick as without.
+TEST(Workbook, ReadingTicksAsItGoesAndReadsTheSameCells)
+{
+    namespace hm = hand_made_workbooks;
+    constexpr int kRows = 5000;
+    std::string xlsxRows, odsRows;
+    for (int r = 1; r <= kRows; ++r) {
+        const std::string n = std::to_string(r);
+        xlsxRows += "<row r=\"" + n + "\"><c r=\"A" + n + "\"><v>" + n + "</v></c><c r=\"B" + n +
+                    "\" t=\"inlineStr\"><is><t>row " + n + "</t></is></c></row>";
+        odsRows += "<table:table-row><table:table-cell office:value-type=\"float\" office:value=\"" + n +
+                   "\"/><table:table-cell office:value-type=\"string\"><text:p>row " + n +
+                   "</text:p></table:table-cell></table:table-row>";
+    }
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } books[] = {{"ticks.xlsx", hm::Xlsx(xlsxRows)}, {"ticks.ods", hm::Ods(odsRows)}};
+    for (const auto& b : books) {
+        const QString path = PathIn(dir, b.name);
+        ASSERT_TRUE(hm::WriteBytes(path, b.bytes)) << b.name;
+        int ticks = 0;
+        const auto ticked = SheetWorkbook::Open(path, [&ticks] { ++ticks; });
+        const auto plain = SheetWorkbook::Open(path);
+        // Some 7 nodes a row: about 4 ticks.
+        EXPECT_GE(ticks, kRows * 5 / int(workbook_read::ReadBudget::kStepsPerTick)) << b.name;
+        for (int r : {1, kRows / 2, kRows}) {
+            for (const char* column : {"A", "B"}) {
+                const CString cell = CString(column) + CString(std::to_string(r));
+                EXPECT_EQ(ticked->Sheet(1).Range(cell).Text(), plain->Sheet(1).Range(cell).Text()) << b.name;
+            }
+        }
+        EXPECT_EQ(ticked->Sheet(1).Range(CString("B") + CString(std::to_string(kRows))).Text(),
+                  CString(("row " + std::to_string(kRows)).c_str()))
+            << b.name;
+    }
 }
 
 // The message a file is refused with (UTF-8), or what was read instead.
