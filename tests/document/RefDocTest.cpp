@@ -29,6 +29,21 @@ public:
     void SetHeaderTitle(const CString& title) { m_strTitle = title; }
 };
 
+// Saves the document under the path and reads its entries back from the file, each as the format
+// gives it; none when the file cannot be saved or read.
+std::vector<std::string> SavedEntries(TestDoc& doc, const CString& path,
+                                      const std::function<std::string(const CRefDoc&)>& format)
+{
+    doc.SetPathName(path, FALSE);
+    TestDoc reread;
+    if (!doc.OnSaveDocument(path) || !reread.OpenReadOnly(path))
+        return {};
+    std::vector<std::string> entries;
+    for (POSITION pos = reread.GetRefDocList()->GetHeadPosition(); pos;)
+        entries.push_back(format(*reread.GetRefDocList()->GetNextRefDoc(pos)));
+    return entries;
+}
+
 } // namespace
 
 class ReferencedDiagrams : public ::testing::Test
@@ -103,15 +118,9 @@ TEST_F(ReferencedDiagrams, OpeningADocumentOpensItsDiagramsAndCountsTheFailures)
         EXPECT_EQ(doc.IsRefDocLoaded(number), number == 1 || number == 2) << number;
 
     // Saved back with numbers and paths unchanged and the titles of the last open.
-    doc.SetPathName(referencing, FALSE);
-    ASSERT_TRUE(doc.OnSaveDocument(referencing));
-    TestDoc reread;
-    ASSERT_TRUE(reread.OpenReadOnly(referencing));
-    std::vector<std::string> entries;
-    for (POSITION pos = reread.GetRefDocList()->GetHeadPosition(); pos;) {
-        const CRefDoc* e = reread.GetRefDocList()->GetNextRefDoc(pos);
-        entries.push_back(std::to_string(e->GetNumber()) + " " + Utf8(e->GetPath()) + " " + Utf8(e->GetTitle()));
-    }
+    const std::vector<std::string> entries = SavedEntries(doc, referencing, [](const CRefDoc& e) {
+        return std::to_string(e.GetNumber()) + " " + Utf8(e.GetPath()) + " " + Utf8(e.GetTitle());
+    });
     EXPECT_EQ(entries, std::vector<std::string>({"1 " + Utf8(found) + " FOUND", "2 C:\\old\\folder\\moved.zvr MOVED",
                                                  "3 /no/such/folder/lost.zvr old", "4  old",
                                                  "5 " + Utf8(PathIn(m_dir, "empty.zvr")) + " EMPTY"}));
@@ -294,16 +303,11 @@ TEST_F(ReferencedDiagrams, EveryNameOfOneFileSharesItsHiddenDocument)
     EXPECT_EQ(DrawingOrder(*hidden[0]).size(), 2u);
 
     // Saved back with every entry's number and path as it was.
-    doc.SetPathName(referencing, FALSE);
-    ASSERT_TRUE(doc.OnSaveDocument(referencing));
-    TestDoc reread;
-    ASSERT_TRUE(reread.OpenReadOnly(referencing));
-    std::vector<std::string> entries;
-    for (POSITION pos = reread.GetRefDocList()->GetHeadPosition(); pos;) {
-        const CRefDoc* entry = reread.GetRefDocList()->GetNextRefDoc(pos);
-        entries.push_back(std::to_string(entry->GetNumber()) + " " + ToFileSystemPath(entry->GetPath()));
-    }
-    EXPECT_EQ(entries, stored);
+    EXPECT_EQ(SavedEntries(doc, referencing,
+                           [](const CRefDoc& entry) {
+                               return std::to_string(entry.GetNumber()) + " " + ToFileSystemPath(entry.GetPath());
+                           }),
+              stored);
 }
 
 // A file put in place of another between two entries that name it is another file, read again
