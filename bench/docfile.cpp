@@ -2,9 +2,9 @@
 // file and put in place safely, and the file read back into a new document; opening a small
 // document, documents that refer to a thousand diagrams, and one that refers to itself; documents
 // whose ids a file chose (see IdSets.h), alone and referred to, and references that name one file
-// in many spellings or through symlinks; refusing hostile huge files. Each benchmark also reports the peak resident memory while it ran
-// (peak_rss_mb, the kernel's high-water mark reset at its start) and how far that peak rose above
-// the memory in use at its start (peak_rise_mb).
+// in many spellings or through symlinks; refusing hostile huge files. Each benchmark also reports
+// the peak resident memory while it ran (peak_rss_mb, the kernel's high-water mark reset at its
+// start) and how far that peak rose above the memory in use at its start (peak_rise_mb).
 #include "bench/support/DocumentFill.h"
 #include "bench/support/DocumentFileBench.h"
 #include "bench/support/IdSets.h"
@@ -228,15 +228,6 @@ void BM_OpenReferencingItself(benchmark::State& state)
     RunOpenReferencing(state, path, kSelfReferences, false);
 }
 BENCHMARK(BM_OpenReferencingItself)->Unit(benchmark::kMillisecond);
-
-// A document of rectangles with the ids of a set: args are the set and the count, each against ids
-// 1…n of the same count (see the id sets in bench_document).
-void IdSetArgs(benchmark::internal::Benchmark* bench)
-{
-    bench->ArgNames({"set", "ids"});
-    for (const IdSet set : {IdSet::Sequential, IdSet::Colliding, IdSet::Falling})
-        bench->Args({int(set), 16320});
-}
 
 // The filler of a document with the ids of the benchmark's set.
 DocumentFiller IdSetFiller(benchmark::State& state)

@@ -92,15 +92,6 @@ void BM_LookupById(benchmark::State& state)
 }
 BENCHMARK(BM_LookupById)->Unit(benchmark::kMicrosecond);
 
-// The id sets of the id-table benchmarks, each against ids 1…n of the same count: args are the set
-// and the count.
-void IdSetArgs(benchmark::internal::Benchmark* bench)
-{
-    bench->ArgNames({"set", "ids"});
-    for (const IdSet set : {IdSet::Sequential, IdSet::Colliding, IdSet::Falling})
-        bench->Args({int(set), 16320});
-}
-
 std::vector<WORD> BenchIds(benchmark::State& state)
 {
     const IdSet set = IdSet(state.range(0));

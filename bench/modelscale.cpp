@@ -174,6 +174,15 @@ CRect FirstRect(const CZivraDoc& doc)
     return box ? box->GetRect() : CRect();
 }
 
+// The milliseconds the step takes.
+template <typename Step>
+double Milliseconds(Step step)
+{
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Which half of a run the benchmark times.
 enum class Timed { Command, Undo };
 
@@ -282,10 +291,7 @@ void BM_DeleteUndoRounds(benchmark::State& state)
         double last = 0;
         for (int round = 1; round <= kRounds; ++round) {
             view.OnEditSelectAll();
-            const auto start = std::chrono::steady_clock::now();
-            view.DeleteSelection();
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double ms = Milliseconds([&] { view.DeleteSelection(); });
             const BOOL emptied = doc.GetObjectList()->IsEmpty();
             doc.Undo();
             view.ClearSelection();
@@ -1021,15 +1027,6 @@ void BM_EditorDeleteOneMergedParent(benchmark::State& state)
         [&] { return model.Doc().GetObjectList()->GetCount() < count ? nullptr : "the file was not deleted"; });
 }
 BENCHMARK(BM_EditorDeleteOneMergedParent)->Apply(EditorSizesAndOrders);
-
-// The milliseconds the step takes.
-template <typename Step>
-double Milliseconds(Step step)
-{
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 // How many arrows of the document are of the kind.
 INT_PTR CountArrowsOfKind(const CBaseDoc& doc, WORD kind)

@@ -70,9 +70,8 @@ void CProcessDlgProgress::SetCountText(const CString& text)
         return;
     m_waitingCount = text;
     m_countWaits = true;
-    if (m_shown && m_pacing.clock() - m_shownAt < kCountInterval)
-        return;
-    ShowLastCount();
+    if (!ShownLately())
+        ShowLastCount();
 }
 
 void CProcessDlgProgress::ShowLastCount()
@@ -86,13 +85,18 @@ void CProcessDlgProgress::ShowLastCount()
 
 void CProcessDlgProgress::KeepShowing()
 {
-    if (m_dialog && (!m_shown || m_pacing.clock() - m_shownAt >= kCountInterval))
+    if (m_dialog && !ShownLately())
         RunEvents();
 }
 
 void CProcessDlgProgress::Send(UINT message, const CString& text)
 {
     m_dialog->SendMessage(message, 0, reinterpret_cast<LPARAM>(text.GetString()));
+}
+
+bool CProcessDlgProgress::ShownLately() const
+{
+    return m_shown && m_pacing.clock() - m_shownAt < kCountInterval;
 }
 
 void CProcessDlgProgress::RunEvents()

@@ -58,6 +58,8 @@ private:
     void Dismiss();
     void Send(UINT message, const CString& text);
     void RunEvents();
+    // Whether the dialog showed less than kCountInterval ago.
+    bool ShownLately() const;
 
     QElapsedTimer m_steady;
     Pacing m_pacing;

@@ -8,6 +8,8 @@
 #include "document/UndoStep.h"
 #include "objects/RectObj.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -22,6 +24,15 @@ inline const char* IdSetName(IdSet set)
     case IdSet::Falling: return "falling";
     }
     return "";
+}
+
+// The arguments of a benchmark over the id sets: each set (arg "set") with 16,320 ids (arg "ids"),
+// the others against ids 1…n of the same count.
+inline void IdSetArgs(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({"set", "ids"});
+    for (const IdSet set : {IdSet::Sequential, IdSet::Colliding, IdSet::Falling})
+        bench->Args({int(set), 16320});
 }
 
 // count ids of the set, each a valid object id, none twice; fewer when the set has no more.
